@@ -75,37 +75,56 @@ void TransposeCopy9(double* dst, const double* src) {
     }
 }
 
-double Determinant(const double* a, int n) {
-    if (n < 2 || n > 9) {
-        throw std::invalid_argument("determinant size out of 2..9");
-    }
+namespace {
+
+// Expansion of the minor made of rows first_row.. of `a` (row length `stride`) and the n columns
+// listed in `cols`, without copying it: the same products in the same order as expanding a copy.
+double ExpandMinor(const double* a, int stride, int first_row, const int* cols, int n) {
+    const double* row = a + first_row * stride;
     // The running sum of one size is local to its call: deeper levels have their own, so the
     // arithmetic is that of one shared slot per size, and the routine stays re-entrant.
     double sum = 0;
     if (n == 2) {
-        sum = a[0] * a[3] - a[1] * a[2];
+        const double* next = row + stride;
+        sum = row[cols[0]] * next[cols[1]] - row[cols[1]] * next[cols[0]];
         if (std::fabs(sum) < kZeroThreshold) {
             sum = 0;
         }
         return sum;
     }
-    double minor[64];
+    int rest[9];
     for (int i = 0; i < n; ++i) {
-        if (a[i] == 0) {
+        const double ai = row[cols[i]];
+        if (ai == 0) {
             continue;  // the whole sub-expansion would be multiplied by zero
         }
-        FillMinor(minor, a, n, 0, i);
-        double d = Determinant(minor, n - 1);
+        int k = 0;
+        for (int j = 0; j < n; ++j) {
+            if (j != i) {
+                rest[k++] = cols[j];
+            }
+        }
+        const double d = ExpandMinor(a, stride, first_row + 1, rest, n - 1);
         if (i % 2 == 0) {
-            sum += d * a[i];
+            sum += d * ai;
         } else {
-            sum -= d * a[i];
+            sum -= d * ai;
         }
         if (sum != 0 && std::fabs(sum) < kZeroThreshold) {
             sum = 0;
         }
     }
     return sum;
+}
+
+}  // namespace
+
+double Determinant(const double* a, int n) {
+    if (n < 2 || n > 9) {
+        throw std::invalid_argument("determinant size out of 2..9");
+    }
+    const int cols[9] = {0, 1, 2, 3, 4, 5, 6, 7, 8};
+    return ExpandMinor(a, n, 0, cols, n);
 }
 
 void Inverse9(double* dst, const double* src, const ProgressStep& step) {
