@@ -52,4 +52,28 @@ std::optional<int> NearestClass(TaskGroup group, const ParamVector& x, const Cla
     return std::nullopt;
 }
 
+DecisionRun DecideTasks(const std::array<std::optional<ParamVector>, 3>& vectors,
+                        const ClassTables& tables, const FieldBounds& field_min,
+                        const FieldBounds& field_max) {
+    DecisionRun run;
+    if (!tables.filled) {
+        run.error = DecisionError::NoParameters;
+        return run;
+    }
+    for (const auto& info : kTaskGroups) {
+        const auto& vector = vectors[static_cast<std::size_t>(info.group)];
+        if (!vector) {
+            continue;
+        }
+        const auto winner = NearestClass(info.group, *vector, tables, field_min, field_max);
+        if (!winner) {
+            run.decisions = {};
+            run.error = DecisionError::NoNearestClass;
+            return run;
+        }
+        run.decisions[static_cast<std::size_t>(info.group)] = GroupDecision{*vector, *winner};
+    }
+    return run;
+}
+
 }  // namespace algselect

@@ -7,6 +7,7 @@
 
 #include "algselect/core/case_base.h"
 #include "algselect/core/class_tables.h"
+#include "algselect/core/report.h"
 
 namespace algselect {
 
@@ -25,5 +26,21 @@ double ClassDistance(TaskGroup group, const ParamVector& x, const Matrix& centre
 // not numbers can cause.
 std::optional<int> NearestClass(TaskGroup group, const ParamVector& x, const ClassTables& tables,
                                 const FieldBounds& field_min, const FieldBounds& field_max);
+
+// A decision run over the tasks whose vectors are given (indexed by TaskGroup).
+enum class DecisionError {
+    None,
+    NoParameters,    // no learned or read class parameters are in memory
+    NoNearestClass,  // the parameters in memory give no comparable distances
+};
+
+struct DecisionRun {
+    Decisions decisions;
+    DecisionError error = DecisionError::None;
+};
+
+DecisionRun DecideTasks(const std::array<std::optional<ParamVector>, 3>& vectors,
+                        const ClassTables& tables, const FieldBounds& field_min,
+                        const FieldBounds& field_max);
 
 }  // namespace algselect

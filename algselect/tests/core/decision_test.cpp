@@ -130,5 +130,34 @@ TEST(ClassDistance, SumsTheTermsOfAllNineElements) {
                 1e-15);
 }
 
+TEST(DecideTasks, DecidesTheGivenTasksOnly) {
+    ClassTables tables = FarTables();
+    tables.ClassCentres[2] = kPartitioning;
+    tables.ClassCentres[15] = kRouting;
+    std::array<std::optional<ParamVector>, 3> vectors;
+    vectors[static_cast<int>(TaskGroup::Partitioning)] = kPartitioning;
+    vectors[static_cast<int>(TaskGroup::Routing)] = kRouting;
+    const auto run = DecideTasks(vectors, tables, kMin, kMax);
+    EXPECT_EQ(run.error, DecisionError::None);
+    ASSERT_TRUE(run.decisions[0] && run.decisions[2]);
+    EXPECT_FALSE(run.decisions[1]);
+    EXPECT_EQ(run.decisions[0]->winner, 2);
+    EXPECT_EQ(run.decisions[0]->vector.data, kPartitioning.data);
+    EXPECT_EQ(run.decisions[2]->winner, 1);
+}
+
+TEST(DecideTasks, NothingIsDecidedWithoutClassParameters) {
+    std::array<std::optional<ParamVector>, 3> vectors;
+    vectors[0] = kPartitioning;
+    ClassTables empty;
+    const auto run = DecideTasks(vectors, empty, kMin, kMax);
+    EXPECT_EQ(run.error, DecisionError::NoParameters);
+    EXPECT_FALSE(run.decisions[0]);
+
+    ClassTables broken = FarTables();
+    broken.ClassCentres[0].data[0] = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(DecideTasks(vectors, broken, kMin, kMax).error, DecisionError::NoNearestClass);
+}
+
 }  // namespace
 }  // namespace algselect
