@@ -32,6 +32,7 @@ struct RankedSolution {
     std::int32_t V = 0, Q = 0;
     float t = 0, n = 0, Lsrx = 0, Lsry = 0, Lsum = 0, Psum = 0, Ssum = 0, Qx = 0, Qy = 0;
     float RoutingProbability = 0;
+    friend bool operator==(const RankedSolution&, const RankedSolution&) = default;
 };
 static_assert(sizeof(RankedSolution) == 22 * 4);
 
@@ -39,11 +40,13 @@ static_assert(sizeof(RankedSolution) == 22 * 4);
 struct CriterionValue {
     std::int32_t integer = 0;
     float real = 0;
+    friend bool operator==(const CriterionValue&, const CriterionValue&) = default;
 };
 
 struct CriterionInterval {
     CriterionValue lower;
     CriterionValue upper;
+    friend bool operator==(const CriterionInterval&, const CriterionInterval&) = default;
 };
 
 // Element c - 1 belongs to criterion c.
