@@ -75,37 +75,74 @@ void TransposeCopy9(double* dst, const double* src) {
     }
 }
 
+namespace {
+
+// The expansion of an n × n matrix along its first row, recursively. Every sub-expansion takes the
+// bottom rows and a set of columns in increasing order, so its value depends on that set alone;
+// each is evaluated once, by the same products in the same order, and reused wherever the
+// expansion meets it again. The results are those of the plain recursion, bit for bit.
+class Expansion {
+  public:
+    Expansion(const double* a, int n) : a_(a), n_(n) {}
+
+    double Full() { return Minor((1u << n_) - 1); }
+
+  private:
+    double Minor(unsigned mask) {
+        if (known_[mask]) {
+            return value_[mask];
+        }
+        int cols[9];
+        int size = 0;
+        for (int c = 0; c < n_; ++c) {
+            if (mask & (1u << c)) {
+                cols[size++] = c;
+            }
+        }
+        const double* row = a_ + (n_ - size) * n_;
+        // The running sum of one size is local to its call, as deeper levels have their own.
+        double sum = 0;
+        if (size == 2) {
+            const double* next = row + n_;
+            sum = row[cols[0]] * next[cols[1]] - row[cols[1]] * next[cols[0]];
+            if (std::fabs(sum) < kZeroThreshold) {
+                sum = 0;
+            }
+        } else {
+            for (int i = 0; i < size; ++i) {
+                const double ai = row[cols[i]];
+                if (ai == 0) {
+                    continue;  // the whole sub-expansion would be multiplied by zero
+                }
+                const double d = Minor(mask & ~(1u << cols[i]));
+                if (i % 2 == 0) {
+                    sum += d * ai;
+                } else {
+                    sum -= d * ai;
+                }
+                if (sum != 0 && std::fabs(sum) < kZeroThreshold) {
+                    sum = 0;
+                }
+            }
+        }
+        known_[mask] = true;
+        value_[mask] = sum;
+        return sum;
+    }
+
+    const double* a_;
+    int n_;
+    bool known_[512] = {};
+    double value_[512];
+};
+
+}  // namespace
+
 double Determinant(const double* a, int n) {
     if (n < 2 || n > 9) {
         throw std::invalid_argument("determinant size out of 2..9");
     }
-    // The running sum of one size is local to its call: deeper levels have their own, so the
-    // arithmetic is that of one shared slot per size, and the routine stays re-entrant.
-    double sum = 0;
-    if (n == 2) {
-        sum = a[0] * a[3] - a[1] * a[2];
-        if (std::fabs(sum) < kZeroThreshold) {
-            sum = 0;
-        }
-        return sum;
-    }
-    double minor[64];
-    for (int i = 0; i < n; ++i) {
-        if (a[i] == 0) {
-            continue;  // the whole sub-expansion would be multiplied by zero
-        }
-        FillMinor(minor, a, n, 0, i);
-        double d = Determinant(minor, n - 1);
-        if (i % 2 == 0) {
-            sum += d * a[i];
-        } else {
-            sum -= d * a[i];
-        }
-        if (sum != 0 && std::fabs(sum) < kZeroThreshold) {
-            sum = 0;
-        }
-    }
-    return sum;
+    return Expansion(a, n).Full();
 }
 
 void Inverse9(double* dst, const double* src, const ProgressStep& step) {
