@@ -1,0 +1,15 @@
+// Routines whose steps are not built yet: each does nothing, as a command that does not apply yet.
+
+#include "forecast/ui/routines.h"
+
+namespace forecast::ui {
+
+void BUILD_SERIES() {}
+void SHOW_DETAILED_VIEW() {}
+void SHOW_GENERAL_VIEW() {}
+void ADD_SOLUTIONS() {}
+void RUN_RANKING() {}
+void SHOW_INITIAL_VALUES() {}
+void VIEW_RANKED_SOLUTIONS() {}
+
+}  // namespace forecast::ui
