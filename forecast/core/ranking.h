@@ -56,13 +56,20 @@ using RankedList = std::array<RankedSolution, kRankedCapacity>;
 
 inline constexpr CriterionPriority kInitialPriority = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
 
-// The program-wide ranking records; they live for the whole run.
+// The program-wide ranking records and the choices of its dialogs; they live for the whole run.
 struct RankingState {
     CriterionPriority priority = kInitialPriority;
     CriterionBounds bounds{};
     RankedList ranked{};
     std::int32_t RankedCount = 0;
     std::int32_t RankedListReady = 0;
+
+    bool LoadSettingFlag = false;  // kept from run to run
+    bool ViewListFlag = false;     // kept from run to run
+    bool SaveSettingFlag = false;  // cleared by every run
+    std::int32_t ViewerPage = 1;
+    bool SaveInitialValuesFlag = false;
+    bool SaveRankedFlag = false;
 };
 
 struct CriterionInfo {

@@ -1,6 +1,6 @@
 #include "forecast/core/ranking_messages.h"
 
-#include <string>
+#include "forecast/core/value_texts.h"
 
 namespace forecast {
 
@@ -9,15 +9,6 @@ namespace {
 constexpr const char* kWrongInputCaption = "Неверный ввод";
 constexpr const char* kOrderedCaption = "Массив упорядочен";
 constexpr const char* kNotOrderedCaption = "Массив не упорядочен";
-
-// Counts stand in two-character fields; counts here never exceed the list's 69 slots.
-std::string int_field(int value, int width) {
-    std::string digits = std::to_string(value);
-    if (static_cast<int>(digits.size()) > width) {
-        return std::string(width, '*');
-    }
-    return std::string(width - digits.size(), ' ') + digits;
-}
 
 }  // namespace
 
@@ -32,7 +23,7 @@ RankingMessage repeated_priority_message() {
 
 RankingMessage ordering_result_message(int admitted, int listed) {
     if (admitted >= 2) {
-        return {"Отобрано " + int_field(admitted, 2) + " из " + int_field(listed, 2) +
+        return {"Отобрано " + count_field(admitted) + " из " + count_field(listed) +
                     " решений, удовлетворяющих заданным условиям. Просмотр упорядоченных "
                     "решений производится с помощью пункта \"Приемлемые решения\" подменю "
                     "\"Результаты\".",
