@@ -2,7 +2,7 @@
 
 namespace algselect {
 
-const std::array<std::string_view, 3> HomogeneityItems{"высокая", "средняя", "низкая"};
+const std::array<std::string_view, 3> HomogeneityComboItems{"высокая", "средняя", "низкая"};
 
 const std::array<std::string_view, 3> PartitioningCriterionItems{
     "минимизация числа межузловых соединений",

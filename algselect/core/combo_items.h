@@ -8,7 +8,7 @@
 namespace algselect {
 
 // ComboBox2 and ComboBox4: element 7 of partitioning and placement, codes 7, 14, 21.
-extern const std::array<std::string_view, 3> HomogeneityItems;
+extern const std::array<std::string_view, 3> HomogeneityComboItems;
 
 // ComboBox3, ComboBox7, ComboBox5: element 8, codes 5, 10, 15.
 extern const std::array<std::string_view, 3> PartitioningCriterionItems;

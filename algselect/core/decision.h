@@ -7,6 +7,7 @@
 
 #include "algselect/core/case_base.h"
 #include "algselect/core/class_tables.h"
+#include "algselect/core/field_table.h"
 #include "algselect/core/report.h"
 
 namespace algselect {
@@ -14,8 +15,8 @@ namespace algselect {
 // Classes of each group in the order partitioning, placement, routing.
 inline constexpr std::array<int, 3> GroupSizes{4, 10, 4};
 
-// Lower and upper bound of each of the 22 parameter fields.
-using FieldBounds = std::array<double, 22>;
+// Lower and upper bound of each parameter field (FieldMin, FieldMax).
+using FieldBounds = std::array<double, kFieldCount>;
 
 // D(c) of the class at memory number centre_class for the group's vector x.
 double ClassDistance(TaskGroup group, const ParamVector& x, const Matrix& centre,

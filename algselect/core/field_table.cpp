@@ -120,6 +120,24 @@ std::vector<int> ClampFieldsToRange(FieldTexts& texts, const TabsShown& shown, c
     return unreadable;
 }
 
+const ParamCombo& ComboSpec(std::string_view control) {
+    for (const ParamCombo& combo : ParamComboTable) {
+        if (combo.control == control) {
+            return combo;
+        }
+    }
+    return ParamComboTable[0];
+}
+
+std::string_view AlgorithmClassName(int algorithm_class) {
+    if (algorithm_class < 0 || algorithm_class >= kClassCount) {
+        return {};
+    }
+    const TaskGroupInfo& info = GroupInfo(GroupOfClass(algorithm_class));
+    const ParamCombo& combo = ComboSpec(info.algorithm_combo);
+    return combo.items[static_cast<std::size_t>(algorithm_class - info.first_class)];
+}
+
 KeyOutcome FieldKeyRule(char32_t key, char dec_sep) {
     if (key == kEnterKey) {
         return {KeyAction::MoveFocus, key};

@@ -124,6 +124,75 @@ void SyncEqualFields(FieldTexts& texts, HomogeneityItems& homogeneity,
 // Returns the fields, in index order, whose text does not read as a number; they stay unchanged.
 std::vector<int> ClampFieldsToRange(FieldTexts& texts, const TabsShown& shown, char dec_sep);
 
+// The combo boxes of the tabs, all list-only; an unselected combo has item index -1. The three
+// algorithm combos list the 18 algorithm classes: class k of a task is item k minus the task's
+// first class.
+struct ParamCombo {
+    std::string_view control;
+    std::string_view place;  // the tab, or the algorithm panel on it
+    std::string_view label;
+    std::array<std::string_view, 10> items;
+    int item_count;
+};
+
+inline constexpr std::array<ParamCombo, 8> ParamComboTable{{
+    {"ComboBox2",
+     "TabSheet1",
+     "Степень однородности размера цепи:",
+     {"высокая", "средняя", "низкая"},
+     3},
+    {"ComboBox3",
+     "TabSheet1",
+     "Критерий компоновки:",
+     {"минимизация числа межузловых соединений", "минимизация числа конструктивных узлов",
+      "минимизация числа внешних выводов узлов"},
+     3},
+    {"ComboBox4",
+     "TabSheet3",
+     "Степень однородности размера цепи:",
+     {"высокая", "средняя", "низкая"},
+     3},
+    {"ComboBox7",
+     "TabSheet3",
+     "Критерий размещения:",
+     {"минимизация суммарной длины соединений", "минимизация числа изгибов проводников",
+      "минимизация числа пересечений проводников"},
+     3},
+    {"ComboBox5",
+     "TabSheet2",
+     "Критерий трассировки:",
+     {"равномерности распределения трасс проводников по поверхности КП",
+      "минимизации числа межслойных переходов", "минимизации длины трасс проводников"},
+     3},
+    {"ComboBox1",
+     "Panel1",
+     "Алгоритм компоновки:",
+     {"Методы целочисленного программирования", "Комбинаторные методы",
+      "Алгоритмы парных перестановок", "Алгоритмы групповых перестановок"},
+     4},
+    {"ComboBox8",
+     "Panel3",
+     "Алгоритм размещения:",
+     {"Метод ветвей и границ", "Аналитические методы оптимизации",
+      "Алгоритмы последовательного размещения по связанности", "Матричные алгоритмы размещения",
+      "Метод обратного размещения", "Метод разбиения", "Алгоритмы парных перестановок",
+      "Алгоритмы групповых перестановок", "Методы силовых функций",
+      "Методы последовательного сдвига"},
+     10},
+    {"ComboBox6",
+     "Panel2",
+     "Алгоритм трассировки:",
+     {"Волновой алгоритм и его модификации", "Трассировка по магистралям", "Трассировка по каналам",
+      "Комбинированные алгоритмы"},
+     4},
+}};
+
+// The row of the combo named `control`; the name must be one of the table's.
+const ParamCombo& ComboSpec(std::string_view control);
+
+// The name of an algorithm class (memory numbering 0..17), as its task's algorithm combo lists it.
+std::string_view AlgorithmClassName(int algorithm_class);
+
 // What a typed character does in a field or combo box.
 enum class KeyAction {
     Pass,       // the (possibly replaced) character goes to the control

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "algselect/core/field_table.h"
+
 namespace algselect {
 
 // Relative to the program's own folder: the run folders of the suite lie side by side.
@@ -31,11 +33,9 @@ struct ImportLabel {
 // Tried in this order on every line.
 extern const std::array<ImportLabel, 11> ImportFieldMap;
 
-inline constexpr int kImportedFieldCount = 22;
-
 struct ImportResult {
     // The value each field receives; fields left unset keep their text.
-    std::array<std::optional<double>, kImportedFieldCount> fields{};
+    std::array<std::optional<double>, kFieldCount> fields{};
     // A number after a label did not read: the fields set before it stay, nothing is formed.
     bool read_error = false;
 };

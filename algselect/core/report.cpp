@@ -101,7 +101,7 @@ void AppendSection(std::string& out, TaskGroup group, const GroupDecision& decis
     for (int k = 0; k < 8; ++k) {
         out += labels[k];
         if (k == 7 && group != TaskGroup::Routing) {
-            out += ItemOfCode(HomogeneityItems, x[7], 7);
+            out += ItemOfCode(HomogeneityComboItems, x[7], 7);
         } else {
             AppendSixDigitText(out, x[k]);
         }

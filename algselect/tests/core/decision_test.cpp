@@ -6,13 +6,13 @@
 #include <limits>
 #include <vector>
 
+#include "algselect/core/field_table.h"
+
 namespace algselect {
 namespace {
 
-// The bounds of the 22 parameter fields of the main window.
-const FieldBounds kMin{1, 1, 1, 1, 2, 5, 5, 1, 2, 1, 2, 2, 1, 1.25, 0.4, 1, 2, 2, 2, 2, 1, 7};
-const FieldBounds kMax{300, 150, 10,  120, 8,   10, 15, 300, 10, 120, 10,
-                       8,   120, 2.5, 0.7, 300, 10, 8,  5,   10, 120, 64};
+const FieldBounds& kMin = FieldMin;
+const FieldBounds& kMax = FieldMax;
 
 ParamVector Vector(std::vector<double> values) {
     ParamVector v(1, 9);

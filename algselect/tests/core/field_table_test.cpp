@@ -189,6 +189,23 @@ TEST(ClampFieldsToRange, OutOfRangeValuesMoveToTheNearestBound) {
     EXPECT_EQ(unreadable, std::vector<int>{2});
 }
 
+TEST(ParamComboTable, AlgorithmCombosNameTheEighteenClasses) {
+    EXPECT_EQ(AlgorithmClassName(0), "Методы целочисленного программирования");
+    EXPECT_EQ(AlgorithmClassName(2), "Алгоритмы парных перестановок");
+    EXPECT_EQ(AlgorithmClassName(4), "Метод ветвей и границ");
+    EXPECT_EQ(AlgorithmClassName(13), "Методы последовательного сдвига");
+    EXPECT_EQ(AlgorithmClassName(14), "Волновой алгоритм и его модификации");
+    EXPECT_EQ(AlgorithmClassName(17), "Комбинированные алгоритмы");
+    EXPECT_EQ(AlgorithmClassName(18), "");
+    int classes = 0;
+    for (const TaskGroupInfo& info : kTaskGroups) {
+        classes += ComboSpec(info.algorithm_combo).item_count;
+        EXPECT_EQ(ComboSpec(info.algorithm_combo).item_count, info.class_count);
+    }
+    EXPECT_EQ(classes, kClassCount);
+    EXPECT_EQ(ComboSpec("ComboBox2").items, ComboSpec("ComboBox4").items);
+}
+
 TEST(KeyRules, FieldsComboBoxesAndTheRecordNumber) {
     const struct {
         char32_t key;

@@ -22,7 +22,7 @@ std::string Fixture(const char* name) {
 // The fields an import set, by index.
 std::map<int, double> SetFields(const ImportResult& result) {
     std::map<int, double> set;
-    for (int i = 0; i < kImportedFieldCount; ++i) {
+    for (int i = 0; i < kFieldCount; ++i) {
         if (result.fields[i]) {
             set[i] = *result.fields[i];
         }
