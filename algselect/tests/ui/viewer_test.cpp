@@ -18,57 +18,59 @@ class Viewer : public ::testing::Test {
   protected:
     void SetUp() override {
         testing::UiApp();
-        viewer.show();
-        viewer.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&viewer));
+        form = std::make_unique<TForm2>();
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
 
-    void Type(const char* keys) { QTest::keyClicks(viewer.Memo1, keys); }
+    void Type(const char* keys) { QTest::keyClicks(viewer().Memo1, keys); }
 
     testing::ProgramFolder folder;
-    TForm2 viewer;
+    std::unique_ptr<TForm2> form;
+    TForm2& viewer() { return *form; }
 };
 
 TEST_F(Viewer, AMissingFileLeavesTheWarningOnScreen) {
-    EXPECT_FALSE(viewer.LoadTextFile(folder.path() / "Help2.txt"));
-    EXPECT_EQ(viewer.Memo1->toPlainText(),
+    EXPECT_FALSE(viewer().LoadTextFile(folder.path() / "Help2.txt"));
+    EXPECT_EQ(viewer().Memo1->toPlainText(),
               "   Входной файл испорчен! Возможно, \nнекоторые файлы удалены. Восстановите \nих.");
-    EXPECT_EQ(viewer.windowTitle(), "Помощь:");
-    EXPECT_TRUE(viewer.Memo1->isReadOnly());
+    EXPECT_EQ(viewer().windowTitle(), "Помощь:");
+    EXPECT_TRUE(viewer().Memo1->isReadOnly());
 }
 
 TEST_F(Viewer, ACrLfFileOfThreeLinesShowsThreeLines) {
     folder.WriteText("znach3.txt", "один\r\nдва\r\nтри");
-    EXPECT_TRUE(viewer.LoadTextFile(folder.path() / "znach3.txt"));
-    EXPECT_EQ(viewer.Memo1->Text(), "один\r\r\nдва\r\r\nтри");
-    EXPECT_EQ(viewer.Memo1->toPlainText(), "один\nдва\nтри");
+    EXPECT_TRUE(viewer().LoadTextFile(folder.path() / "znach3.txt"));
+    EXPECT_EQ(viewer().Memo1->Text(), "один\r\r\nдва\r\r\nтри");
+    EXPECT_EQ(viewer().Memo1->toPlainText(), "один\nдва\nтри");
 }
 
 TEST_F(Viewer, ThePhraseStartsTheCreditsAndThePictureFollowsThem) {
-    viewer.Memo1->setFocus();
+    viewer().Memo1->setFocus();
     Type("mark we");
     Type("x");
-    EXPECT_FALSE(viewer.Timer1->isActive());
+    EXPECT_FALSE(viewer().Timer1->isActive());
     Type("mark wev");
-    EXPECT_TRUE(viewer.Timer1->isActive());
-    EXPECT_EQ(viewer.Timer1->interval(), 100);
-    EXPECT_EQ(viewer.Memo1->Text(), "");
+    EXPECT_TRUE(viewer().Timer1->isActive());
+    EXPECT_EQ(viewer().Timer1->interval(), 100);
+    EXPECT_EQ(viewer().Memo1->Text(), "");
 
     const std::u32string_view credits = CreditsText();
     for (std::size_t i = 0; i < credits.size(); ++i) {
-        viewer.Timer1Timer();
+        viewer().Timer1Timer();
     }
-    EXPECT_EQ(viewer.Memo1->Text(),
+    EXPECT_EQ(viewer().Memo1->Text(),
               QString::fromUcs4(credits.data(), static_cast<qsizetype>(credits.size())));
-    EXPECT_TRUE(viewer.Panel2->isHidden());
-    viewer.Timer1Timer();
-    EXPECT_FALSE(viewer.Timer1->isActive());
-    EXPECT_FALSE(viewer.Panel2->isHidden());
-    EXPECT_EQ(viewer.Image1->pixmap().size(), QSize(143, 176));
+    EXPECT_TRUE(viewer().Panel2->isHidden());
+    viewer().Timer1Timer();
+    EXPECT_FALSE(viewer().Timer1->isActive());
+    EXPECT_FALSE(viewer().Panel2->isHidden());
+    EXPECT_EQ(viewer().Image1->pixmap().size(), QSize(143, 176));
 }
 
 TEST_F(Viewer, APhraseBegunInOneViewerIsFinishedInTheNext) {
-    viewer.Memo1->setFocus();
+    viewer().Memo1->setFocus();
     Type("mark");
     TForm2 next;
     next.show();
@@ -80,16 +82,16 @@ TEST_F(Viewer, APhraseBegunInOneViewerIsFinishedInTheNext) {
 }
 
 TEST_F(Viewer, EscapeClosesAlsoDuringTheCredits) {
-    viewer.Memo1->setFocus();
+    viewer().Memo1->setFocus();
     Type("mark wev");
-    viewer.Timer1Timer();
-    QTest::keyClick(viewer.Memo1, Qt::Key_Escape);
-    EXPECT_FALSE(viewer.isVisible());
+    viewer().Timer1Timer();
+    QTest::keyClick(viewer().Memo1, Qt::Key_Escape);
+    EXPECT_FALSE(viewer().isVisible());
 }
 
 TEST_F(Viewer, OkClosesTheWindow) {
-    QTest::mouseClick(static_cast<QWidget*>(viewer.Button1), Qt::LeftButton);
-    EXPECT_FALSE(viewer.isVisible());
+    QTest::mouseClick(static_cast<QWidget*>(viewer().Button1), Qt::LeftButton);
+    EXPECT_FALSE(viewer().isVisible());
 }
 
 }  // namespace
