@@ -8,8 +8,5 @@ void BUILD_SERIES() {}
 void SHOW_DETAILED_VIEW() {}
 void SHOW_GENERAL_VIEW() {}
 void ADD_SOLUTIONS() {}
-void RUN_RANKING() {}
-void SHOW_INITIAL_VALUES() {}
-void VIEW_RANKED_SOLUTIONS() {}
 
 }  // namespace forecast::ui
