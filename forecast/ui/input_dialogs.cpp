@@ -193,24 +193,24 @@ DialogResource base_values_dialog() {
 DialogResource confirm_dialog() {
     DialogResource d =
         resource(kConfirmDialog, "Подтверждение значений", 393, 274, DialogPlacement::Centred);
-    d.controls.push_back(frame("Входные параметры модуля", {4, 3, 190, 245}));
+    d.controls.push_back(frame("Входные параметры модуля", {4, 3, 178, 245}));
     for (int row = 0; row < kInputCount; ++row) {
-        const int y = 13 + 19 * row;
+        const int y = 14 + 19 * row;
         d.controls.push_back(text(kNoId, kConfirmInputLabels[static_cast<std::size_t>(row)],
-                                  {8, y, 146, 17}, TextAlign::Right));
-        d.controls.push_back(text(kConfirmFirstInputId + row, "", {158, y, 34, 9}));
+                                  {8, y, 134, 17}, TextAlign::Right));
+        d.controls.push_back(text(kConfirmFirstInputId + row, "", {145, y, 35, 9}));
     }
-    d.controls.push_back(frame("Выходные параметры модуля", {198, 3, 191, 245}));
+    d.controls.push_back(frame("Выходные параметры модуля", {186, 3, 203, 245}));
     for (int row = 0; row < 8; ++row) {
-        const int y = 13 + 22 * row;
+        const int y = 14 + 22 * row;
         d.controls.push_back(text(kNoId, kConfirmOutputLabels[static_cast<std::size_t>(row)],
-                                  {202, y, 134, 17}, TextAlign::Right));
-        d.controls.push_back(text(kConfirmFirstOutputId + row, "", {338, y + 8, 48, 9}));
+                                  {189, y, 156, 17}, TextAlign::Right));
+        d.controls.push_back(text(kConfirmFirstOutputId + row, "", {347, y + 8, 40, 9}));
     }
-    d.controls.push_back(frame("для печатных плат", {201, 190, 185, 54}));
+    d.controls.push_back(frame("для печатных плат", {189, 192, 197, 53}));
     d.controls.push_back(
-        text(kNoId, kConfirmOutputLabels[8], {205, 201, 131, 26}, TextAlign::Right));
-    d.controls.push_back(text(kConfirmFirstOutputId + 8, "", {338, 217, 46, 9}));
+        text(kNoId, kConfirmOutputLabels[8], {192, 203, 153, 26}, TextAlign::Right));
+    d.controls.push_back(text(kConfirmFirstOutputId + 8, "", {347, 219, 38, 9}));
     d.controls.push_back(ok_button({171, 254, 50, 14}));
     return d;
 }

@@ -16,6 +16,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/testing/qt_application.h"
 
@@ -44,10 +45,16 @@ class ModalScript {
   private:
     void poll() {
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || !modal->isVisible() || modal == handled_.data()) {
+        if (modal == nullptr || !modal->isVisible()) {
             return;
         }
-        handled_ = modal;
+        // A window comes back to the top when the box it opened closes; it was handled already.
+        for (const QPointer<QWidget>& seen : handled_) {
+            if (seen.data() == modal) {
+                return;
+            }
+        }
+        handled_.emplace_back(modal);
         if (steps_.empty()) {
             ADD_FAILURE() << "unexpected modal window: " << modal->windowTitle().toStdString();
             if (++unexpected_ > 20) {
@@ -74,7 +81,7 @@ class ModalScript {
 
     std::unique_ptr<QTimer> timer_;
     std::deque<Step> steps_;
-    QPointer<QWidget> handled_;
+    std::vector<QPointer<QWidget>> handled_;
     int unexpected_ = 0;
 };
 

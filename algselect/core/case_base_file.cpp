@@ -1,0 +1,84 @@
+#include "algselect/core/case_base_file.h"
+
+#include "common/cp1251.h"
+
+namespace algselect {
+
+bool MatchHeaderLine(std::string_view bytes, std::string_view header_utf8,
+                     std::size_t& body_start) {
+    const std::string header = common::to_cp1251(header_utf8);
+    if (bytes.substr(0, header.size()) != header) {
+        return false;
+    }
+    std::string_view rest = bytes.substr(header.size());
+    if (rest.starts_with("\r\n")) {
+        body_start = header.size() + 2;
+        return true;
+    }
+    if (rest.starts_with("\n")) {
+        body_start = header.size() + 1;
+        return true;
+    }
+    return false;
+}
+
+CaseBaseRead ParseCaseBase(std::string_view bytes) {
+    CaseBaseRead result;
+    std::size_t body = 0;
+    if (!MatchHeaderLine(bytes, kCaseBaseHeader, body)) {
+        result.status = FileReadStatus::BadHeader;
+        return result;
+    }
+    NumberCursor cursor(bytes.substr(body));
+    try {
+        while (!cursor.AtEnd()) {
+            int file_class = 0;
+            if (!cursor.ReadInt(file_class) || file_class < 1 || file_class > kClassCount) {
+                throw Failure(kStreamFailed);
+            }
+            ParamVector v = ReadMatrix(cursor, 1, 9);
+            if (v.data[8] < 5) {
+                v.data[8] *= 5;
+            }
+            // The routing classes keep element 7: there it is a measured width, not an item.
+            if (v.data[7] < 7 && file_class < 15) {
+                v.data[7] *= 7;
+            }
+            result.base.lists[static_cast<std::size_t>(file_class - 1)].push_back(std::move(v));
+        }
+    } catch (const Failure&) {
+        result.base = CaseBase{};
+        result.status = FileReadStatus::ReadError;
+        return result;
+    }
+    result.status = FileReadStatus::Ok;
+    return result;
+}
+
+CaseBaseRead ReadCaseBaseFile(const std::filesystem::path& path) {
+    std::optional<std::string> bytes = common::read_file(path);
+    if (!bytes) {
+        return CaseBaseRead{};
+    }
+    return ParseCaseBase(*bytes);
+}
+
+std::string CaseBaseText(const CaseBase& base) {
+    std::string text = common::to_cp1251(kCaseBaseHeader);
+    text += "\r\n";
+    for (int c = 0; c < kClassCount; ++c) {
+        const std::string number = std::to_string(c + 1);
+        for (const ParamVector& v : base.lists[static_cast<std::size_t>(c)]) {
+            text += number;
+            text += ' ';
+            AppendMatrixText(text, v);
+        }
+    }
+    return text;
+}
+
+common::WriteOutcome WriteCaseBaseFile(const std::filesystem::path& path, const CaseBase& base) {
+    return common::write_file_atomic(path, CaseBaseText(base));
+}
+
+}  // namespace algselect

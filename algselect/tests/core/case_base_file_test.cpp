@@ -1,0 +1,158 @@
+#include "algselect/core/case_base_file.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "algselect/tests/core/test_bases.h"
+#include "common/cp1251.h"
+#include "common/testing/file_size_limit.h"
+
+namespace algselect {
+namespace {
+
+using testing::Vector;
+
+const std::string kHeader = common::to_cp1251("База данных САПР ZOK версия 1.1") + "\r\n";
+
+TEST(CaseBaseFile, HeaderAloneIsAnEmptyBaseOf33Bytes) {
+    EXPECT_EQ(kHeader.size(), 33u);
+    EXPECT_EQ(CaseBaseText(CaseBase{}), kHeader);
+    for (const std::string& text : {kHeader, kHeader.substr(0, 31) + "\n"}) {
+        CaseBaseRead read = ParseCaseBase(text);
+        ASSERT_EQ(read.status, FileReadStatus::Ok);
+        for (const auto& list : read.base.lists) {
+            EXPECT_TRUE(list.empty());
+        }
+    }
+}
+
+TEST(CaseBaseFile, OneCaseIsItsClassNumberThenTheVectorEachNumberFollowedByABlank) {
+    CaseBase base;
+    base.lists[1].push_back(Vector({150, 40, 4, 60, 3, 7, 10, 14, 5}));
+    EXPECT_EQ(CaseBaseText(base), kHeader + "2 1 9 150 40 4 60 3 7 10 14 5 ");
+}
+
+TEST(CaseBaseFile, CasesAreWrittenInClassOrderThenListOrderAndReadBackRounded) {
+    CaseBase base;
+    base.lists[17].push_back(Vector({1, 2, 3, 4, 5, 6, 1.25, 0.55, 15}));
+    base.lists[0].push_back(Vector({300, 150, 10, 120, 2.123456789, 5, 15, 21, 10}));
+    base.lists[0].push_back(Vector({1, 1, 1, 1, 2, 5, 5, 7, 5}));
+    const std::string text = CaseBaseText(base);
+    EXPECT_EQ(text, kHeader +
+                        "1 1 9 300 150 10 120 2.12346 5 15 21 10 "
+                        "1 1 9 1 1 1 1 2 5 5 7 5 "
+                        "18 1 9 1 2 3 4 5 6 1.25 0.55 15 ");
+    CaseBaseRead read = ParseCaseBase(text);
+    ASSERT_EQ(read.status, FileReadStatus::Ok);
+    ASSERT_EQ(read.base.lists[0].size(), 2u);
+    EXPECT_EQ(read.base.lists[0][0].data[4], 2.12346);
+    EXPECT_EQ(read.base.lists[0][1].data, base.lists[0][1].data);
+    EXPECT_EQ(read.base.lists[17][0].data, base.lists[17][0].data);
+}
+
+TEST(CaseBaseFile, OldItemNumbersBecomeCodesOutsideRoutingElementSeven) {
+    struct Case {
+        int file_class;
+        double e7, e8;        // as stored
+        double want7, want8;  // as read
+    };
+    const Case cases[] = {
+        {3, 2, 3, 14, 15},                          // old items: "средняя", third criterion
+        {1, 7, 5, 7, 5},                            // already codes
+        {14, 6, 4, 42, 20}, {16, 0.5, 2, 0.5, 10},  // routing: a measured width stays
+        {15, 3, 1, 3, 5},
+    };
+    for (const Case& c : cases) {
+        std::string text = kHeader + std::to_string(c.file_class) + " 1 9 1 2 3 4 5 6 7 ";
+        text += SixDigitText(c.e7) + " " + SixDigitText(c.e8) + " ";
+        CaseBaseRead read = ParseCaseBase(text);
+        ASSERT_EQ(read.status, FileReadStatus::Ok) << c.file_class;
+        const ParamVector& v = read.base.lists[static_cast<std::size_t>(c.file_class - 1)].at(0);
+        EXPECT_EQ(v.data[7], c.want7) << c.file_class;
+        EXPECT_EQ(v.data[8], c.want8) << c.file_class;
+    }
+}
+
+TEST(CaseBaseFile, MalformedFilesAreRefusedWhole) {
+    const std::string good = "1 1 9 1 2 3 4 5 6 7 7 5 ";
+    struct Case {
+        std::string text;
+        FileReadStatus status;
+    };
+    const Case cases[] = {
+        {good + "19 1 9 1 2 3 4 5 6 7 7 5 ", FileReadStatus::ReadError},
+        {good + "0 1 9 1 2 3 4 5 6 7 7 5 ", FileReadStatus::ReadError},
+        {good + "2 1 9 1 2 3 4 ", FileReadStatus::ReadError},          // ends mid-vector
+        {good + "2 1 8 1 2 3 4 5 6 7 7 ", FileReadStatus::ReadError},  // not 1 × 9
+        {good + "2 9 9 1 2 3 4 5 6 7 7 5 ", FileReadStatus::ReadError},
+        {good + "2", FileReadStatus::ReadError},  // a class and no vector
+        {good + "x", FileReadStatus::ReadError},
+        {good + "99999999999 1 9 1 2 3 4 5 6 7 7 5 ", FileReadStatus::ReadError},
+    };
+    for (const Case& c : cases) {
+        CaseBaseRead read = ParseCaseBase(kHeader + c.text);
+        EXPECT_EQ(read.status, c.status) << c.text;
+        for (const auto& list : read.base.lists) {
+            EXPECT_TRUE(list.empty()) << c.text;
+        }
+    }
+    const std::string bad_headers[] = {
+        "",
+        kHeader.substr(0, 31),           // no line end
+        kHeader.substr(0, 30) + "\r\n",  // "версия 1." only
+        kHeader.substr(0, 31) + "\r" + good,
+        common::to_cp1251("База параметров САПР ZOK версия 1.1") + "\r\n",
+    };
+    for (const std::string& text : bad_headers) {
+        EXPECT_EQ(ParseCaseBase(text).status, FileReadStatus::BadHeader) << text;
+    }
+}
+
+class CaseBaseFileOnDisk : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("acore_bd_" + std::to_string(::getpid()) + "_" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+    std::filesystem::path folder_;
+};
+
+TEST_F(CaseBaseFileOnDisk, WriteThenReadGivesTheSameCases) {
+    CaseBase base = testing::IdentityPlusOnesBase();
+    const auto path = folder_ / "cases.bd";
+    ASSERT_TRUE(WriteCaseBaseFile(path, base).ok());
+    CaseBaseRead read = ReadCaseBaseFile(path);
+    ASSERT_EQ(read.status, FileReadStatus::Ok);
+    for (int c = 0; c < kClassCount; ++c) {
+        ASSERT_EQ(read.base.lists[static_cast<std::size_t>(c)].size(), 10u);
+        for (std::size_t i = 0; i < 10; ++i) {
+            EXPECT_EQ(read.base.lists[static_cast<std::size_t>(c)][i].data,
+                      base.lists[static_cast<std::size_t>(c)][i].data);
+        }
+    }
+}
+
+TEST_F(CaseBaseFileOnDisk, AFailedWriteIsReportedAndLeavesTheOldFile) {
+    const auto path = folder_ / "cases.bd";
+    ASSERT_TRUE(WriteCaseBaseFile(path, CaseBase{}).ok());
+    {
+        common::testing::FileSizeLimit limit(40);
+        EXPECT_FALSE(WriteCaseBaseFile(path, testing::IdentityPlusOnesBase()).ok());
+    }
+    EXPECT_EQ(common::read_file(path).value(), kHeader);
+    EXPECT_FALSE(WriteCaseBaseFile(folder_ / "missing" / "cases.bd", CaseBase{}).ok());
+}
+
+TEST_F(CaseBaseFileOnDisk, AFileThatCannotBeOpenedIsAReadError) {
+    EXPECT_EQ(ReadCaseBaseFile(folder_ / "absent.bd").status, FileReadStatus::ReadError);
+}
+
+}  // namespace
+}  // namespace algselect

@@ -1,0 +1,108 @@
+#include "algselect/core/param_file.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "algselect/core/learning.h"
+#include "algselect/tests/core/test_bases.h"
+#include "common/cp1251.h"
+#include "common/testing/file_size_limit.h"
+
+namespace algselect {
+namespace {
+
+const std::string kHeader = common::to_cp1251("База параметров САПР ZOK версия 1.1") + "\r\n";
+
+// The parameters of the I + J base, written out by hand.
+std::string IdentityPlusOnesText() {
+    std::string text = kHeader;
+    for (int c = 0; c < kClassCount; ++c) {
+        text += "10 1 9 ";
+        for (int k = 0; k < 9; ++k) {
+            text += std::to_string(10 * (c + 1) + k) + " ";
+        }
+        text += "9 9 ";
+        for (int r = 0; r < 81; ++r) {
+            text += r % 10 == 0 ? "0.9 " : "-0.1 ";
+        }
+    }
+    return text;
+}
+
+TEST(ParamFile, LearnedIdentityPlusOnesParametersAreWrittenAsDerived) {
+    LearningOutcome out = LearnClassParameters(testing::IdentityPlusOnesBase());
+    ASSERT_EQ(out.status, LearningStatus::Done);
+    const std::string text = ParamFileText(out.tables);
+    EXPECT_EQ(text.size(), IdentityPlusOnesText().size());
+    EXPECT_EQ(text, IdentityPlusOnesText());
+}
+
+TEST(ParamFile, ReadingBackGivesTheSameParametersRounded) {
+    ClassTables tables;
+    for (int c = 0; c < kClassCount; ++c) {
+        const std::size_t i = static_cast<std::size_t>(c);
+        tables.ClassDeterminants[i] = 1234567.0 * (c + 1);
+        for (int k = 0; k < 9; ++k) {
+            tables.ClassCentres[i].data[static_cast<std::size_t>(k)] = 1.0 / (k + c + 3);
+        }
+        for (int r = 0; r < 81; ++r) {
+            tables.ClassInvCovariances[i].data[static_cast<std::size_t>(r)] = r - 40.5 + c;
+        }
+    }
+    ParamFileRead read = ParseParamFile(ParamFileText(tables) + "trailing text is not read");
+    ASSERT_EQ(read.status, FileReadStatus::Ok);
+    EXPECT_TRUE(read.tables.filled);
+    EXPECT_EQ(read.tables.ClassDeterminants[0], 1.23457e+06);
+    EXPECT_EQ(read.tables.ClassCentres[0].data[0], 0.333333);
+    EXPECT_EQ(read.tables.ClassInvCovariances[17].data, tables.ClassInvCovariances[17].data);
+    EXPECT_EQ(read.tables.ClassCentres[17].rows, 1);
+}
+
+TEST(ParamFile, MalformedFilesAreRefusedWhole) {
+    const std::string good = IdentityPlusOnesText();
+    const std::size_t class_text = (good.size() - kHeader.size()) / 18;
+    std::string eight = good;
+    eight.replace(kHeader.size(), 7, "10 1 8 ");
+    eight.erase(kHeader.size() + 7, 3);  // eight values in the first centre
+    const std::string cases[] = {
+        good.substr(0, kHeader.size() + 17 * class_text),  // stops after class 17
+        good.substr(0, good.size() - 5),                   // ends in the last inverse
+        eight,
+        kHeader + "x",
+        kHeader,
+    };
+    for (const std::string& text : cases) {
+        ParamFileRead read = ParseParamFile(text);
+        EXPECT_EQ(read.status, FileReadStatus::ReadError);
+        EXPECT_FALSE(read.tables.filled);
+    }
+    EXPECT_EQ(ParseParamFile(kHeader.substr(0, 34) + "\r\n" + good.substr(kHeader.size())).status,
+              FileReadStatus::BadHeader);  // "версия 1." only
+    EXPECT_EQ(ParseParamFile("").status, FileReadStatus::BadHeader);
+}
+
+TEST(ParamFile, AbsentFileIsNotOpenedAndAFailedWriteKeepsTheOldFile) {
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("acore_par_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const auto path = folder / "default.par";
+    std::filesystem::remove(path);
+    EXPECT_FALSE(ReadParamFile(path).opened);
+
+    LearningOutcome out = LearnClassParameters(testing::IdentityPlusOnesBase());
+    ASSERT_TRUE(WriteParamFile(path, out.tables).ok());
+    {
+        common::testing::FileSizeLimit limit(100);
+        EXPECT_FALSE(WriteParamFile(path, ClassTables{}).ok());
+    }
+    ParamFileLoad load = ReadParamFile(path);
+    EXPECT_TRUE(load.opened);
+    EXPECT_EQ(load.read.status, FileReadStatus::Ok);
+    EXPECT_EQ(load.read.tables.ClassDeterminants[0], 10);
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace algselect

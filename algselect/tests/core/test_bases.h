@@ -1,0 +1,45 @@
+#pragma once
+// Case bases built so that their learned parameters are known by hand.
+
+#include "algselect/core/case_base.h"
+
+namespace algselect::testing {
+
+// Centre of class c in the bases below: element k is 10 * (c + 1) + k.
+inline double CentreValue(int c, int k) {
+    return 10.0 * (c + 1) + k;
+}
+
+// Ten cases m + 3 e_k (k = 0..8) and m - 3 (1, ..., 1): the mean is m and the scatter 9 I + 9 J, so
+// the sample covariance is I + J exactly: determinant 10, inverse 0.9 on the diagonal, -0.1 off it.
+inline std::vector<ParamVector> IdentityPlusOnesCases(int c) {
+    std::vector<ParamVector> cases;
+    for (int k = 0; k <= 9; ++k) {
+        ParamVector v(1, 9);
+        for (int j = 0; j < 9; ++j) {
+            v.data[static_cast<std::size_t>(j)] =
+                CentreValue(c, j) + (k == 9 ? -3 : (j == k ? 3 : 0));
+        }
+        cases.push_back(v);
+    }
+    return cases;
+}
+
+inline CaseBase IdentityPlusOnesBase() {
+    CaseBase base;
+    for (int c = 0; c < kClassCount; ++c) {
+        base.lists[static_cast<std::size_t>(c)] = IdentityPlusOnesCases(c);
+    }
+    return base;
+}
+
+inline ParamVector Vector(std::initializer_list<double> values) {
+    ParamVector v(1, 9);
+    std::size_t i = 0;
+    for (double x : values) {
+        v.data[i++] = x;
+    }
+    return v;
+}
+
+}  // namespace algselect::testing
