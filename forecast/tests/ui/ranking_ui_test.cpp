@@ -10,7 +10,7 @@
 #include "forecast/tests/ui/run_folder_fixture.h"
 #include "forecast/ui/routines.h"
 
-namespace forecast::ui::testing {
+namespace forecast::ui::ranking_tests {
 namespace {
 
 const std::string kOrderedAll =
@@ -269,4 +269,4 @@ TEST_F(RankingUiTest, ListViewerPagesThroughTheSlots) {
 }
 
 }  // namespace
-}  // namespace forecast::ui::testing
+}  // namespace forecast::ui::ranking_tests

@@ -12,7 +12,7 @@
 #include "forecast/tests/ui/run_folder_fixture.h"
 #include "forecast/ui/routines.h"
 
-namespace forecast::ui::testing {
+namespace forecast::ui::ranking_tests {
 namespace {
 
 const std::string kOptimalWritten =
@@ -198,4 +198,4 @@ TEST_F(ResultViewersTest, FailedSettingSaveIsToldAfterTheOrdering) {
 }
 
 }  // namespace
-}  // namespace forecast::ui::testing
+}  // namespace forecast::ui::ranking_tests

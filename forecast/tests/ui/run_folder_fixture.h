@@ -20,7 +20,7 @@
 #include "platform/testing/modal_driver.h"
 #include "platform/testing/qt_application.h"
 
-namespace forecast::ui::testing {
+namespace forecast::ui::ranking_tests {
 
 using platform::testing::click;
 using platform::testing::control;
@@ -91,4 +91,4 @@ class RunFolderTest : public ::testing::Test {
     std::unique_ptr<AppContext> context_;
 };
 
-}  // namespace forecast::ui::testing
+}  // namespace forecast::ui::ranking_tests
