@@ -123,14 +123,14 @@ std::string file_bytes(const std::vector<std::string>& lines) {
     return common::to_cp1251(common::join_crlf_lines(lines));
 }
 
-ResultFileOutcome WRITE_INITIAL_VALUES_FILE(const RankedSolution& base,
+ResultFileOutcome write_initial_values_file(const RankedSolution& base,
                                             const ModuleSettings& module,
                                             const std::filesystem::path& file) {
     return write_lines(initial_values_lines(base, module), file, "n_znach.txt",
                        "Начальные значения записаны \rв файл     N_ZNACH.txt");
 }
 
-ResultFileOutcome WRITE_OPTIMAL_VALUES_FILE(std::span<const RankedSolution> ranked,
+ResultFileOutcome write_optimal_values_file(std::span<const RankedSolution> ranked,
                                             const ModuleSettings& module,
                                             const std::filesystem::path& file) {
     return write_lines(optimal_values_lines(ranked, module), file, "OPTZNACH.txt",

@@ -30,10 +30,10 @@ struct ResultFileOutcome {
 };
 
 // Each replaces its file whole; a failed write leaves the old file as it was.
-ResultFileOutcome WRITE_INITIAL_VALUES_FILE(const RankedSolution& base,
+ResultFileOutcome write_initial_values_file(const RankedSolution& base,
                                             const ModuleSettings& module,
                                             const std::filesystem::path& file);
-ResultFileOutcome WRITE_OPTIMAL_VALUES_FILE(std::span<const RankedSolution> ranked,
+ResultFileOutcome write_optimal_values_file(std::span<const RankedSolution> ranked,
                                             const ModuleSettings& module,
                                             const std::filesystem::path& file);
 

@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "forecast/ui/input_dialogs.h"
+#include "forecast/ui/ranking_dialogs.h"
 
 namespace forecast::ui {
 
@@ -14,6 +15,7 @@ AppContext* g_current = nullptr;
 
 AppContext::AppContext(platform::Frame& frame_) : frame(frame_), dialogs(frame_.client_area()) {
     register_input_dialogs(dialogs);
+    register_ranking_dialogs(dialogs);
     g_current = this;
 }
 

@@ -2,6 +2,7 @@
 // The one application context of the forecasting program's windows: the program-wide state, the
 // frame its routines draw into and the dialog module with the program's dialog resources.
 
+#include "forecast/core/ranking.h"
 #include "forecast/core/state.h"
 #include "platform/dialogs/dialog_module.h"
 #include "platform/frame/frame.h"
@@ -19,6 +20,7 @@ class AppContext {
     platform::Frame& frame;
     platform::DialogModule dialogs;
     ForecastState state;
+    RankingState ranking;
 };
 
 // The context of the running program; there is exactly one while the program's windows exist.

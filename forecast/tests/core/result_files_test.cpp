@@ -251,7 +251,7 @@ TEST(InitialValuesFile, BytesForAMicrocircuitAndABoard) {
     const auto file = folder / kInitialValuesFileName;
 
     const ResultFileOutcome ic =
-        WRITE_INITIAL_VALUES_FILE(initial_solution(1), ModuleSettings{1, 1, 1}, file);
+        write_initial_values_file(initial_solution(1), ModuleSettings{1, 1, 1}, file);
     ASSERT_TRUE(ic.ok);
     EXPECT_EQ(ic.message.text, "Начальные значения записаны \rв файл     N_ZNACH.txt");
     EXPECT_EQ(ic.message.caption, "");
@@ -262,7 +262,7 @@ TEST(InitialValuesFile, BytesForAMicrocircuitAndABoard) {
     EXPECT_EQ(ic_bytes.substr(31, 2), " \xCD");
 
     ASSERT_TRUE(
-        WRITE_INITIAL_VALUES_FILE(random_placement_board(), ModuleSettings{2, 3, 2}, file).ok);
+        write_initial_values_file(random_placement_board(), ModuleSettings{2, 3, 2}, file).ok);
     EXPECT_EQ(*common::read_file(file), expected_bytes(kInitialBoard));
 }
 
@@ -277,7 +277,7 @@ TEST(OptimalValuesFile, BytesForAMicrocircuit) {
 
     const auto file = fresh_folder("optimal_ic") / kOptimalValuesFileName;
     const ResultFileOutcome outcome =
-        WRITE_OPTIMAL_VALUES_FILE(ranked, ModuleSettings{1, 1, 1}, file);
+        write_optimal_values_file(ranked, ModuleSettings{1, 1, 1}, file);
     ASSERT_TRUE(outcome.ok);
     EXPECT_EQ(outcome.message.text,
               "Оптимальные значения, выстроенные в порядке заданных \rприоритетов, записаны в "
@@ -299,7 +299,7 @@ TEST(OptimalValuesFile, BytesForABoard) {
     ASSERT_EQ(expected.size(), 7u + 2 * 26);
 
     const auto file = fresh_folder("optimal_board") / kOptimalValuesFileName;
-    ASSERT_TRUE(WRITE_OPTIMAL_VALUES_FILE(ranked, ModuleSettings{2, 3, 2}, file).ok);
+    ASSERT_TRUE(write_optimal_values_file(ranked, ModuleSettings{2, 3, 2}, file).ok);
     EXPECT_EQ(*common::read_file(file), expected_bytes(expected));
 }
 
@@ -321,19 +321,19 @@ TEST(ResultFiles, AFailedWriteIsToldAndKeepsTheOldFile) {
     const auto folder = fresh_folder("failed");
     const auto file = folder / kOptimalValuesFileName;
     const std::vector<RankedSolution> ranked = {initial_solution(1)};
-    ASSERT_TRUE(WRITE_OPTIMAL_VALUES_FILE(ranked, ModuleSettings{1, 1, 1}, file).ok);
+    ASSERT_TRUE(write_optimal_values_file(ranked, ModuleSettings{1, 1, 1}, file).ok);
     const std::string old_bytes = *common::read_file(file);
     {
         common::testing::FileSizeLimit limit(64);
         const std::vector<RankedSolution> more(3, odd_values());
         const ResultFileOutcome outcome =
-            WRITE_OPTIMAL_VALUES_FILE(more, ModuleSettings{2, 1, 1}, file);
+            write_optimal_values_file(more, ModuleSettings{2, 1, 1}, file);
         EXPECT_FALSE(outcome.ok);
         EXPECT_EQ(outcome.message.text.rfind("Не удалось записать файл OPTZNACH.txt.", 0), 0u);
     }
     EXPECT_EQ(*common::read_file(file), old_bytes);
 
-    const ResultFileOutcome missing = WRITE_INITIAL_VALUES_FILE(
+    const ResultFileOutcome missing = write_initial_values_file(
         initial_solution(1), ModuleSettings{1, 1, 1}, folder / "none" / "n_znach.txt");
     EXPECT_FALSE(missing.ok);
     EXPECT_EQ(missing.message.text.rfind("Не удалось записать файл n_znach.txt.", 0), 0u);
