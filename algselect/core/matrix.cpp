@@ -77,45 +77,64 @@ void TransposeCopy9(double* dst, const double* src) {
 
 namespace {
 
-// Expansion of the minor made of rows first_row.. of `a` (row length `stride`) and the n columns
-// listed in `cols`, without copying it: the same products in the same order as expanding a copy.
-double ExpandMinor(const double* a, int stride, int first_row, const int* cols, int n) {
-    const double* row = a + first_row * stride;
-    // The running sum of one size is local to its call: deeper levels have their own, so the
-    // arithmetic is that of one shared slot per size, and the routine stays re-entrant.
-    double sum = 0;
-    if (n == 2) {
-        const double* next = row + stride;
-        sum = row[cols[0]] * next[cols[1]] - row[cols[1]] * next[cols[0]];
-        if (std::fabs(sum) < kZeroThreshold) {
-            sum = 0;
+// The expansion of an n × n matrix along its first row, recursively. Every sub-expansion takes the
+// bottom rows and a set of columns in increasing order, so its value depends on that set alone;
+// each is evaluated once, by the same products in the same order, and reused wherever the
+// expansion meets it again. The results are those of the plain recursion, bit for bit.
+class Expansion {
+  public:
+    Expansion(const double* a, int n) : a_(a), n_(n) {}
+
+    double Full() { return Minor((1u << n_) - 1); }
+
+  private:
+    double Minor(unsigned mask) {
+        if (known_[mask]) {
+            return value_[mask];
         }
-        return sum;
-    }
-    int rest[9];
-    for (int i = 0; i < n; ++i) {
-        const double ai = row[cols[i]];
-        if (ai == 0) {
-            continue;  // the whole sub-expansion would be multiplied by zero
-        }
-        int k = 0;
-        for (int j = 0; j < n; ++j) {
-            if (j != i) {
-                rest[k++] = cols[j];
+        int cols[9];
+        int size = 0;
+        for (int c = 0; c < n_; ++c) {
+            if (mask & (1u << c)) {
+                cols[size++] = c;
             }
         }
-        const double d = ExpandMinor(a, stride, first_row + 1, rest, n - 1);
-        if (i % 2 == 0) {
-            sum += d * ai;
+        const double* row = a_ + (n_ - size) * n_;
+        // The running sum of one size is local to its call, as deeper levels have their own.
+        double sum = 0;
+        if (size == 2) {
+            const double* next = row + n_;
+            sum = row[cols[0]] * next[cols[1]] - row[cols[1]] * next[cols[0]];
+            if (std::fabs(sum) < kZeroThreshold) {
+                sum = 0;
+            }
         } else {
-            sum -= d * ai;
+            for (int i = 0; i < size; ++i) {
+                const double ai = row[cols[i]];
+                if (ai == 0) {
+                    continue;  // the whole sub-expansion would be multiplied by zero
+                }
+                const double d = Minor(mask & ~(1u << cols[i]));
+                if (i % 2 == 0) {
+                    sum += d * ai;
+                } else {
+                    sum -= d * ai;
+                }
+                if (sum != 0 && std::fabs(sum) < kZeroThreshold) {
+                    sum = 0;
+                }
+            }
         }
-        if (sum != 0 && std::fabs(sum) < kZeroThreshold) {
-            sum = 0;
-        }
+        known_[mask] = true;
+        value_[mask] = sum;
+        return sum;
     }
-    return sum;
-}
+
+    const double* a_;
+    int n_;
+    bool known_[512] = {};
+    double value_[512];
+};
 
 }  // namespace
 
@@ -123,8 +142,7 @@ double Determinant(const double* a, int n) {
     if (n < 2 || n > 9) {
         throw std::invalid_argument("determinant size out of 2..9");
     }
-    const int cols[9] = {0, 1, 2, 3, 4, 5, 6, 7, 8};
-    return ExpandMinor(a, n, 0, cols, n);
+    return Expansion(a, n).Full();
 }
 
 void Inverse9(double* dst, const double* src, const ProgressStep& step) {

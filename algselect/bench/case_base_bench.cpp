@@ -1,0 +1,89 @@
+// Reading a generated case base file and learning from the cases in memory, at 10^5 and 10^6
+// cases: both should grow linearly, and learning should cost no more than reading.
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "algselect/core/case_base_file.h"
+#include "algselect/core/learning.h"
+#include "algselect/tools/sample_base.h"
+
+namespace {
+
+using namespace algselect;
+
+const CaseBase& GeneratedBase(std::size_t cases) {
+    static std::map<std::size_t, CaseBase> bases;
+    auto it = bases.find(cases);
+    if (it == bases.end()) {
+        it = bases.emplace(cases, sample::MakeSampleBase(sample::kDefaultSeed, cases)).first;
+    }
+    return it->second;
+}
+
+// The bases written once per size into the temporary folder, removed at exit.
+struct GeneratedFiles {
+    std::map<std::size_t, std::filesystem::path> paths;
+    ~GeneratedFiles() {
+        for (const auto& [cases, path] : paths) {
+            std::error_code ignored;
+            std::filesystem::remove(path, ignored);
+        }
+    }
+};
+
+std::filesystem::path GeneratedFile(std::size_t cases) {
+    static GeneratedFiles files;
+    auto it = files.paths.find(cases);
+    if (it == files.paths.end()) {
+        auto path =
+            std::filesystem::temp_directory_path() /
+            ("algselect_bench_" + std::to_string(::getpid()) + "_" + std::to_string(cases) + ".bd");
+        if (!WriteCaseBaseFile(path, GeneratedBase(cases)).ok()) {
+            return {};
+        }
+        it = files.paths.emplace(cases, path).first;
+    }
+    return it->second;
+}
+
+void BM_ReadCaseBaseFile(benchmark::State& state) {
+    const auto cases = static_cast<std::size_t>(state.range(0));
+    const std::filesystem::path path = GeneratedFile(cases);
+    if (path.empty()) {
+        state.SkipWithError("cannot write the generated base");
+        return;
+    }
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
+    for (auto _ : state) {
+        CaseBaseRead read = ReadCaseBaseFile(path);
+        if (read.status != FileReadStatus::Ok) {
+            state.SkipWithError("the generated base does not read");
+            break;
+        }
+        benchmark::DoNotOptimize(read.base.lists.data());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_LearnClassParameters(benchmark::State& state) {
+    const CaseBase& base = GeneratedBase(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        LearningOutcome out = LearnClassParameters(base);
+        if (out.status != LearningStatus::Done) {
+            state.SkipWithError("learning failed");
+            break;
+        }
+        benchmark::DoNotOptimize(out.tables.ClassDeterminants.data());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+BENCHMARK(BM_ReadCaseBaseFile)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LearnClassParameters)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
