@@ -4,6 +4,7 @@
 // either.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,5 +36,17 @@ class NumberCursor {
     std::string_view text_;
     std::size_t pos_ = 0;
 };
+
+// Number texts of the entry fields, with the user's decimal separator `dec_sep`.
+
+// Reads a field text: blanks around the number, an optional sign, digits with at most one
+// separator (at least one digit or the separator), an optional exponent of E or e with an optional
+// sign and digits, where an exponent without digits counts as 0. nullopt for anything else and for
+// a value beyond the range of a double.
+std::optional<double> FieldTextToNumber(std::string_view text, char dec_sep);
+
+// Up to 15 significant digits without trailing zeros; fixed notation from 0.0001 up to below
+// 1e15, otherwise a mantissa, "E", a minus sign when negative, and the exponent's digits.
+std::string NumberToFieldText(double value, char dec_sep);
 
 }  // namespace algselect

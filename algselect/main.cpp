@@ -1,0 +1,17 @@
+// TARVO3_CAD: recommends the partitioning, placement and routing algorithms for a module.
+
+#include <QApplication>
+#include <QFile>
+
+#include "algselect/ui/main_window.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Программа принятия проектного решения - by ZOK");
+    const std::filesystem::path folder =
+        QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
+    algselect::TForm1 form(folder);
+    form.show();
+    QApplication::exec();
+    return 0;
+}

@@ -1,0 +1,132 @@
+// The start of the program in its folder: the default parameters, the help pop-up and what the
+// window offers afterwards.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMessageBox>
+
+#include "algselect/core/param_file.h"
+#include "algselect/tests/ui/ui_test_support.h"
+#include "algselect/ui/main_window.h"
+#include "algselect/ui/text_viewer_form.h"
+
+namespace algselect {
+namespace {
+
+using testing::ModalScript;
+
+struct Seen {
+    QString title;
+    QString text;
+};
+
+// Records the window's title and text (message box text, or the viewer's memo) and closes it.
+ModalScript::Action Record(std::vector<Seen>& seen) {
+    return [&seen](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            seen.push_back({box->windowTitle(), box->text()});
+            box->accept();
+        } else if (auto* viewer = qobject_cast<TForm2*>(modal)) {
+            seen.push_back({viewer->windowTitle(), viewer->Memo1->Text()});
+            viewer->close();
+        } else {
+            seen.push_back({modal->windowTitle(), {}});
+            modal->close();
+        }
+    };
+}
+
+class Startup : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        testing::UiApp();
+        testing::UseRussianLocale();
+    }
+
+    std::unique_ptr<TForm1> Start() {
+        ModalScript script({Record(seen), Record(seen), Record(seen)});
+        return std::make_unique<TForm1>(folder.path());
+    }
+
+    testing::ProgramFolder folder;
+    std::vector<Seen> seen;
+};
+
+TEST_F(Startup, SilentWithNoneHelpAndNoDefaultParameters) {
+    folder.WriteBytes("NoneHelp", "");
+    auto form = Start();
+    EXPECT_TRUE(seen.empty());
+    EXPECT_TRUE(form->N2->isEnabled());
+    EXPECT_TRUE(form->Teach_SaveParam->isEnabled());
+    EXPECT_FALSE(form->StartupFlag);
+    EXPECT_EQ(std::filesystem::current_path(), std::filesystem::canonical(folder.path()));
+    EXPECT_EQ(form->DecSep, ',');
+    EXPECT_EQ(form->windowTitle(), "Программа принятия проектных решений - by ZOK");
+    EXPECT_EQ(form->StatusBar1->PanelText(),
+              "Добро пожаловать в программу выбора оптимальных алгоритмов САПР ЗАРН ЭВА, "
+              "сделанную ZOK!");
+    // The initial look: menus and status bar only.
+    EXPECT_TRUE(form->PageControl1->isHidden());
+    for (QWidget* panel : {form->Panel1, form->Panel2, form->Panel3, form->Panel4, form->Panel5}) {
+        EXPECT_TRUE(panel->isHidden()) << panel->objectName().toStdString();
+    }
+}
+
+TEST_F(Startup, ShowsHelp1FromTheProgramsFolderUnlessNoneHelp) {
+    folder.WriteText("Help1.txt", "Первая строка\r\nВторая\r\n");
+    auto form = Start();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].title, "Помощь:");
+    EXPECT_EQ(seen[0].text, "Первая строка\r\r\nВторая\r\r\n");
+    EXPECT_TRUE(form->N2->isEnabled());
+}
+
+TEST_F(Startup, MissingHelp1ShowsTheViewersWarning) {
+    auto form = Start();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].text,
+              "   Входной файл испорчен! Возможно, \r\nнекоторые файлы удалены. Восстановите "
+              "\r\nих.");
+}
+
+TEST_F(Startup, MalformedDefaultParametersAreReportedAndKeepTheDecisionOff) {
+    folder.WriteBytes("NoneHelp", "");
+    folder.WriteText("default.par", "База параметров САПР ZOK версия 1.\r\n");
+    auto form = Start();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].title, "Error");
+    EXPECT_EQ(seen[0].text, "Неправильный формат файла");
+    EXPECT_FALSE(form->N2->isEnabled());
+    EXPECT_FALSE(form->Teach_SaveParam->isEnabled());
+    EXPECT_FALSE(form->StartupFlag);
+}
+
+TEST_F(Startup, ShortDefaultParametersAreAReadErrorAndTheHelpStillFollows) {
+    folder.WriteText("default.par", "База параметров САПР ZOK версия 1.1\r\n1 1 9 1 2 3 ");
+    folder.WriteText("Help1.txt", "Помощь");
+    auto form = Start();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].text, "Ошибка при чтении файла");
+    EXPECT_EQ(seen[1].text, "Помощь");
+    EXPECT_FALSE(form->N2->isEnabled());
+}
+
+TEST_F(Startup, GoodDefaultParametersAreReadSilently) {
+    folder.WriteBytes("NoneHelp", "");
+    ClassTables tables;
+    for (int c = 0; c < kClassCount; ++c) {
+        tables.ClassCentres[static_cast<std::size_t>(c)].data[0] = c + 0.5;
+        tables.ClassDeterminants[static_cast<std::size_t>(c)] = 2;
+    }
+    ASSERT_TRUE(WriteParamFile(folder.path() / "default.par", tables).ok());
+    auto form = Start();
+    EXPECT_TRUE(seen.empty());
+    EXPECT_TRUE(form->N2->isEnabled());
+    EXPECT_TRUE(form->Teach_SaveParam->isEnabled());
+    EXPECT_EQ(form->Tables.ClassCentres[17].data[0], 17.5);
+    EXPECT_EQ(form->Tables.ClassDeterminants[3], 2);
+}
+
+}  // namespace
+}  // namespace algselect

@@ -1,0 +1,119 @@
+#include "algselect/ui/text_viewer_form.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "algselect/core/text_viewer.h"
+#include "algselect/ui/credits_picture.h"
+
+namespace algselect {
+
+namespace {
+
+// Shared by every viewer of the run, so a phrase begun in one viewer can be finished in the next.
+struct CreditsState {
+    CreditsTrigger trigger;
+    CreditsTyper typer;
+};
+
+CreditsState& Credits() {
+    static CreditsState state;
+    return state;
+}
+
+QString Utf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+TForm2::TForm2(QWidget* parent) : QDialog(parent) {
+    setObjectName("Form2");
+    setWindowTitle("Помощь:");
+    resize(435, 300);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* row = new QHBoxLayout;
+    column->addLayout(row, 1);
+
+    Panel2 = new platform::Panel("Panel2", this);
+    auto* picture_column = new QVBoxLayout(Panel2);
+    Image1 = new QLabel(Panel2);
+    Image1->setObjectName("Image1");
+    Image1->setPixmap(CreditsPicture());
+    Image1->setFixedSize(kCreditsPictureWidth, kCreditsPictureHeight);
+    picture_column->addWidget(Image1);
+    picture_column->addStretch(1);
+    Panel2->hide();
+    row->addWidget(Panel2);
+
+    Memo1 = new platform::Memo("Memo1", this);
+    Memo1->SetText(Utf8(kViewerWarningText));
+    Memo1->on_key_press = [this](QChar& key) { Memo1KeyPress(key); };
+    row->addWidget(Memo1, 1);
+
+    Panel1 = new platform::Panel("Panel1", this);
+    auto* buttons = new QHBoxLayout(Panel1);
+    Button1 = new QPushButton("OK", Panel1);
+    Button1->setObjectName("Button1");
+    Button1->setAutoDefault(false);
+    buttons->addStretch(1);
+    buttons->addWidget(Button1);
+    buttons->addStretch(1);
+    column->addWidget(Panel1);
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
+    Timer1->setInterval(100);
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+
+    // Typing reaches the memo from the start, so the phrase can be typed at once.
+    Memo1->setFocus();
+}
+
+bool TForm2::LoadTextFile(const std::filesystem::path& path) {
+    const std::optional<std::string> text = algselect::LoadTextFile(path);
+    if (!text) {
+        return false;
+    }
+    Memo1->SetText(Utf8(ViewerTextToUtf8(*text)));
+    return true;
+}
+
+void TForm2::Button1Click() {
+    close();
+}
+
+void TForm2::Memo1KeyPress(QChar& key) {
+    if (Credits().trigger.Feed(key.unicode())) {
+        StartCreditsText();
+    }
+    if (key.unicode() == 27) {
+        close();
+    }
+}
+
+void TForm2::StartCreditsText() {
+    Credits().trigger.Reset();
+    Memo1->SetText("");
+    Credits().typer.Reset();
+    Timer1->start();
+}
+
+void TForm2::Timer1Timer() {
+    if (const std::optional<char32_t> c = Credits().typer.Tick()) {
+        const char32_t ch = *c;
+        Memo1->AppendText(QString::fromUcs4(&ch, 1));
+        return;
+    }
+    Timer1->stop();
+    Panel2->show();
+}
+
+}  // namespace algselect

@@ -1,0 +1,72 @@
+#include "platform/forms/memo.h"
+
+#include <QFont>
+#include <QKeyEvent>
+#include <QScrollBar>
+
+namespace platform {
+
+QString DisplayedText(const QString& text) {
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == '\r') {
+            qsizetype j = i + 1;
+            if (j < text.size() && text[j] == '\r' && j + 1 < text.size() && text[j + 1] == '\n') {
+                j += 2;
+            } else if (j < text.size() && text[j] == '\n') {
+                ++j;
+            }
+            shown += '\n';
+            i = j - 1;
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
+Memo::Memo(const QString& name, QWidget* parent) : QPlainTextEdit(parent) {
+    setObjectName(name);
+    setReadOnly(true);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    QFont font("Courier New");
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    setFont(font);
+    // Read-only, yet it takes the focus so that typing reaches its key filter.
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void Memo::SetText(const QString& text) {
+    text_ = text;
+    Redisplay();
+}
+
+void Memo::AppendText(const QString& text) {
+    text_ += text;
+    Redisplay();
+    verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+}
+
+void Memo::Redisplay() {
+    setPlainText(DisplayedText(text_));
+}
+
+void Memo::keyPressEvent(QKeyEvent* event) {
+    std::optional<QChar> typed = TypedChar(*event);
+    if (typed && on_key_press) {
+        QChar key = *typed;
+        on_key_press(key);
+        if (key.isNull()) {
+            event->accept();
+            return;
+        }
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+}  // namespace platform

@@ -1,0 +1,23 @@
+#pragma once
+// Main menus built item by item: every item named, with its caption, shortcut, enabled state and
+// the handler its click runs.
+
+#include <QKeySequence>
+#include <QString>
+#include <functional>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+
+namespace platform {
+
+QMenu* AddMenu(QMenuBar* bar, const QString& name, const QString& caption);
+
+QAction* AddMenuItem(QMenu* menu, const QString& name, const QString& caption,
+                     const QKeySequence& shortcut, bool enabled, std::function<void()> on_click);
+
+// A separator line, named like any item.
+QAction* AddMenuSeparator(QMenu* menu, const QString& name);
+
+}  // namespace platform

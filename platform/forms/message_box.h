@@ -1,0 +1,13 @@
+#pragma once
+// The message box of the form programs: a text, a caption and one OK button, modal over its owner.
+
+#include <QString>
+
+class QWidget;
+
+namespace platform {
+
+// `owner` may be nullptr (the box then belongs to the application). Line breaks are "\n".
+void ShowMessage(QWidget* owner, const QString& text, const QString& caption);
+
+}  // namespace platform

@@ -1,0 +1,51 @@
+#pragma once
+// Pages with a row of tabs. A page can be taken out of the row and put back; a change of page the
+// user asks for is first offered to `on_changing`, which may refuse it before anything changes,
+// and is then told by `on_change`. Changes made by the program raise neither.
+
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+class QStackedWidget;
+class QTabBar;
+
+namespace platform {
+
+class PageControl : public QWidget {
+    Q_OBJECT
+  public:
+    explicit PageControl(const QString& name, QWidget* parent = nullptr);
+
+    // Adds a page at the end; the first page added becomes the active one.
+    void AddPage(QWidget* page, const QString& caption);
+
+    void SetPageVisible(QWidget* page, bool visible);
+    bool PageVisible(QWidget* page) const;
+
+    // The active page, or nullptr when no page is shown.
+    QWidget* ActivePage() const;
+    void SetActivePage(QWidget* page);
+
+    // What a click on the page's tab does: the change, offered first to `on_changing`.
+    void SelectPageAsUser(QWidget* page);
+
+    QTabBar* TabBar() const { return tabs_; }
+    const std::vector<QWidget*>& Pages() const { return pages_; }
+
+    std::function<bool()> on_changing;
+    std::function<void()> on_change;
+
+  private:
+    int IndexOf(QWidget* page) const;
+    void TabChanged(int index);
+    void ShowIndex(int index);
+
+    QTabBar* tabs_;
+    QStackedWidget* stack_;
+    std::vector<QWidget*> pages_;
+    int shown_ = -1;
+    bool programmatic_ = false;
+};
+
+}  // namespace platform
