@@ -1,11 +1,11 @@
 #include "algselect/core/report.h"
 
 #include <cmath>
-#include <span>
 #include <stdexcept>
 
-#include "algselect/core/combo_items.h"
+#include "algselect/core/field_table.h"
 #include "algselect/core/number_text.h"
+#include "algselect/core/param_vector.h"
 #include "common/cp1251.h"
 
 namespace algselect {
@@ -52,37 +52,14 @@ namespace {
 
 constexpr std::string_view kEnd = "\r\n";
 
-// The item a code stands for: code / step − 1, truncated toward zero.
-std::string_view ItemOfCode(std::span<const std::string_view> items, double code, int step) {
-    const double index = std::trunc(code / step) - 1;
-    if (!std::isfinite(index) || index < 0 || index >= static_cast<double>(items.size())) {
+// The text of the combo item a code stands for.
+std::string_view ItemOfCode(std::string_view combo, double code, int step) {
+    const int index = ItemFromCode(code, step);
+    const ParamCombo& spec = ComboSpec(combo);
+    if (index < 0 || index >= spec.item_count) {
         throw std::out_of_range("a code that names no item");
     }
-    return items[static_cast<std::size_t>(index)];
-}
-
-std::span<const std::string_view> CriterionItems(TaskGroup group) {
-    switch (group) {
-        case TaskGroup::Partitioning:
-            return PartitioningCriterionItems;
-        case TaskGroup::Placement:
-            return PlacementCriterionItems;
-        case TaskGroup::Routing:
-            break;
-    }
-    return RoutingCriterionItems;
-}
-
-std::span<const std::string_view> AlgorithmItems(TaskGroup group) {
-    switch (group) {
-        case TaskGroup::Partitioning:
-            return PartitioningAlgorithmItems;
-        case TaskGroup::Placement:
-            return PlacementAlgorithmItems;
-        case TaskGroup::Routing:
-            break;
-    }
-    return RoutingAlgorithmItems;
+    return spec.items[static_cast<std::size_t>(index)];
 }
 
 void AppendSection(std::string& out, TaskGroup group, const GroupDecision& decision) {
@@ -101,17 +78,17 @@ void AppendSection(std::string& out, TaskGroup group, const GroupDecision& decis
     for (int k = 0; k < 8; ++k) {
         out += labels[k];
         if (k == 7 && group != TaskGroup::Routing) {
-            out += ItemOfCode(HomogeneityComboItems, x[7], 7);
+            out += ItemOfCode(GroupInfo(group).homogeneity_combo, x[7], 7);
         } else {
             AppendSixDigitText(out, x[k]);
         }
         out += kEnd;
     }
     out += labels[8];
-    out += ItemOfCode(CriterionItems(group), x[8], 5);
+    out += ItemOfCode(GroupInfo(group).criterion_combo, x[8], 5);
     out += kEnd;
-    const auto names = AlgorithmItems(group);
-    if (decision.winner < 0 || decision.winner >= static_cast<int>(names.size())) {
+    const TaskGroupInfo& info = GroupInfo(group);
+    if (decision.winner < 0 || decision.winner >= info.class_count) {
         throw std::out_of_range("a winner outside its group");
     }
     out += kEnd;
@@ -121,7 +98,7 @@ void AppendSection(std::string& out, TaskGroup group, const GroupDecision& decis
         "на основе нормального закона распределения был выбран следующий оптимальный алгоритм ";
     out += GroupNames[g];
     out += '"';
-    out += names[static_cast<std::size_t>(decision.winner)];
+    out += AlgorithmClassName(info.first_class + decision.winner);
     out += '"';
     out += kEnd;
     out += kEnd;
