@@ -1,5 +1,6 @@
 #include "forecast/core/number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -69,12 +70,15 @@ std::string f_field(float x, int w, int d) {
     kept.append(int_len + static_cast<std::size_t>(d) - cut, '0');
 
     std::string int_part = kept.substr(0, int_len);
-    const std::size_t nonzero = int_part.find_first_not_of('0');
-    int_part = nonzero == std::string::npos ? "" : int_part.substr(nonzero);
+    int_part.erase(0, std::min(int_part.find_first_not_of('0'), int_part.size()));
     if (int_part.empty() && d == 0) {
-        int_part = "0";
+        int_part.push_back('0');
     }
-    std::string text = (x < 0.0f ? "-" : "") + int_part + "." + kept.substr(int_len);
+    std::string text;
+    if (x < 0.0f) {
+        text.push_back('-');
+    }
+    text.append(int_part).append(".").append(kept, int_len, std::string::npos);
     return right_justify(text, w);
 }
 

@@ -49,6 +49,12 @@ ModalScript::Step settings_step(bool printed_board, ForecastState& s) {
     };
 }
 
+// The hint that ends the drawing of the graphs after the choice of the varied input.
+void detailed_view_hint(QWidget* w) {
+    EXPECT_EQ(w->windowTitle(), "Подробный вид");
+    platform::testing::accept_message(w);
+}
+
 ModalScript::Step ok_step() {
     return [](QWidget* w) { click(w, 1); };
 }
@@ -262,7 +268,8 @@ TEST_F(ProgramTest, FurtherValuesGoToTheirCellsAndARefusalComesBack) {
             click(w, 1004);
             EXPECT_EQ(state().VariedInput, 4);  // at the click, before OK
             click(w, 1);
-        });
+        })
+        .then(detailed_view_hint);
     frame.run_menu_routine(3, 0);
     EXPECT_TRUE(script->finished());
     script.reset();
@@ -285,7 +292,8 @@ TEST_F(ProgramTest, FurtherValuesGoToTheirCellsAndARefusalComesBack) {
         .then([](QWidget* w) {
             EXPECT_TRUE(checked(w, 1004));
             click(w, 1);
-        });
+        })
+        .then(detailed_view_hint);
     frame.run_menu_routine(3, 0);
     EXPECT_TRUE(script->finished());
     script.reset();
@@ -293,10 +301,12 @@ TEST_F(ProgramTest, FurtherValuesGoToTheirCellsAndARefusalComesBack) {
 
     // "&Другие зависимости" repeats the choice alone.
     script = std::make_unique<ModalScript>();
-    script->then([](QWidget* w) {
-        click(w, 1012);
-        click(w, 1);
-    });
+    script
+        ->then([](QWidget* w) {
+            click(w, 1012);
+            click(w, 1);
+        })
+        .then(detailed_view_hint);
     frame.run_menu_routine(4, 5);
     EXPECT_TRUE(script->finished());
     EXPECT_EQ(state().VariedInput, 12);
