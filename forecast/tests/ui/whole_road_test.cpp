@@ -10,7 +10,6 @@
 #include "common/cp1251.h"
 #include "common/testing/file_size_limit.h"
 #include "common/text_file.h"
-#include "forecast/core/add_variants.h"
 #include "forecast/tests/ui/run_folder_fixture.h"
 #include "forecast/ui/input_dialogs.h"
 #include "forecast/ui/routines.h"
@@ -126,19 +125,29 @@ TEST_F(WholeRoadTest, FromTheSettingsToTheAcceptableSolutionsFile) {
             .then([](QWidget* modal) {  // nx is the varied input
                 click(modal, kVariedFirstRadioId + 3);
                 click(modal, 1);
-            });
+            })
+            .then(note_message(seen));  // the hint under the detailed graphs
         menu(3, 0);
         EXPECT_TRUE(script.finished());
     }
-    menu(4, 1);  // the detailed graphs
-
-    // The adding dialog ticks values 2 and 3 of nx.
-    // TODO(lead): replace by the dialog step of "Доб&авить решение" once its window is built.
-    ForecastState& s = context().state;
-    clear_add_selection(s);
-    s.AddSelection[2] = true;
-    s.AddSelection[3] = true;
-    add_selected_variants(s);
+    {
+        ModalScript script;
+        script.then(note_message(seen));  // the general graphs and their hint
+        menu(4, 2);
+        EXPECT_TRUE(script.finished());
+    }
+    {
+        ModalScript script;
+        script.then([](QWidget* modal) {  // values 2 and 3 of nx join the list
+            EXPECT_EQ(modal->windowTitle().toStdString(), "Добавить решения");
+            click(modal, 1120);
+            click(modal, 1121);
+            click(modal, 1);
+        });
+        menu(5, 0);
+        EXPECT_TRUE(script.finished());
+    }
+    const ForecastState& s = context().state;
     ASSERT_EQ(s.SolutionCount, 3);
 
     {
@@ -167,7 +176,8 @@ TEST_F(WholeRoadTest, FromTheSettingsToTheAcceptableSolutionsFile) {
         menu(7, 2);
         EXPECT_TRUE(script.finished());
     }
-    ASSERT_EQ(seen.size(), 3u);
+    ASSERT_EQ(seen.size(), 5u);
+    seen.erase(seen.begin() + 1, seen.begin() + 3);  // the two graph hints
     EXPECT_EQ(seen[1].text,
               as_shown("Отобрано  2 из  3 решений, удовлетворяющих заданным условиям. Просмотр "
                        "упорядоченных решений производится с помощью пункта \"Приемлемые "
