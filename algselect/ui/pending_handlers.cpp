@@ -12,8 +12,6 @@ void TForm1::Teach_OpenBDClick() {}
 void TForm1::Teach_SaveBDClick() {}
 void TForm1::Teach_calcClick() {}
 void TForm1::Teach_SaveParamClick() {}
-void TForm1::N2Click() {}
-void TForm1::Button1Click() {}
 void TForm1::Button2Click() {}
 void TForm1::Button3Click() {}
 void TForm1::Button4Click() {}
