@@ -255,6 +255,35 @@ TEST_F(Decision, MainRoadFromTheForecastingProgramsFileToTheReport) {
     EXPECT_EQ(form_->WorkVectors[1].data, kPlacement.data);
 }
 
+TEST_F(Decision, TheShippedParametersDecideEveryTask) {
+    const auto shipped =
+        common::read_file(std::filesystem::path(__FILE__).parent_path() / "../../data/default.par");
+    ASSERT_TRUE(shipped);
+    Write("default.par", *shipped);
+    Write("../../TARVO1_CAD/RUN/OPTZNACH.txt", Fixture("OPTZNACH.txt"));
+    Start();
+    ASSERT_TRUE(form_->Tables.filled);
+    Prepare({ChooseSource(0), ChooseTasks(true, true, true)});
+    for (auto [index, text] :
+         {std::pair{1, "40"}, {2, "4"}, {3, "60"}, {6, "10"}, {10, "5"}, {14, "0,55"}}) {
+        Type(index, text);
+    }
+    form_->ComboBox2->SetItemIndex(0);
+    form_->ComboBox3->SetItemIndex(0);
+    form_->ComboBox5->SetItemIndex(0);
+    form_->ComboBox7->SetItemIndex(0);
+    Launch();
+    const auto report = Report();
+    ASSERT_TRUE(report);
+    const std::string text = common::to_utf8(*report);
+    ASSERT_EQ(seen_.size(), 1u);
+    EXPECT_EQ(seen_[0].title, "Решение:");
+    for (const char* group : {"компоновки: \"", "размещения: \"", "трассировки: \""}) {
+        EXPECT_NE(text.find(std::string("оптимальный алгоритм ") + group), std::string::npos)
+            << group;
+    }
+}
+
 TEST_F(Decision, ThePresetChoiceImportsNothing) {
     Write("../../TARVO1_CAD/RUN/OPTZNACH.txt", Fixture("OPTZNACH.txt"));
     Write("../../TARVO2_CAD/Run/znach2.txt", Fixture("znach2.txt"));
