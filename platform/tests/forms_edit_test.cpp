@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QTest>
 #include <QVBoxLayout>
+#include <memory>
 
 #include "platform/forms/combo_box.h"
 #include "platform/forms/edit.h"
@@ -19,6 +20,7 @@ class FieldsWindow : public ::testing::Test {
   protected:
     void SetUp() override {
         testing::FormsApp();
+        owned = std::make_unique<QMainWindow>();
         auto* central = new QWidget;
         auto* layout = new QVBoxLayout(central);
         first = new Edit("First", central, 3);
@@ -29,14 +31,15 @@ class FieldsWindow : public ::testing::Test {
                            static_cast<QWidget*>(third), static_cast<QWidget*>(combo)}) {
             layout->addWidget(w);
         }
-        window.setCentralWidget(central);
-        menu = AddMenu(window.menuBar(), "Work", "Work");
-        window.show();
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        window().setCentralWidget(central);
+        menu = AddMenu(window().menuBar(), "Work", "Work");
+        window().show();
+        window().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
     }
 
-    QMainWindow window;
+    std::unique_ptr<QMainWindow> owned;
+    QMainWindow& window() { return *owned; }
     Edit* first = nullptr;
     Edit* second = nullptr;
     Edit* third = nullptr;

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QTabBar>
 #include <QTest>
+#include <memory>
 
 #include "platform/forms/page_control.h"
 #include "platform/tests/forms_test_support.h"
@@ -14,25 +15,27 @@ class Pages : public ::testing::Test {
   protected:
     void SetUp() override {
         testing::FormsApp();
+        owned = std::make_unique<PageControl>("Pages");
         for (int i = 0; i < 3; ++i) {
             pages[i] = new QLabel(QString("page %1").arg(i));
-            control.AddPage(pages[i], QString("Tab %1").arg(i));
+            control().AddPage(pages[i], QString("Tab %1").arg(i));
         }
-        control.on_changing = [this] {
+        control().on_changing = [this] {
             ++changing;
             return allow;
         };
-        control.on_change = [this] { ++changed; };
-        control.resize(300, 200);
-        control.show();
+        control().on_change = [this] { ++changed; };
+        control().resize(300, 200);
+        control().show();
     }
 
     void ClickTab(int index) {
-        QTabBar* bar = control.TabBar();
+        QTabBar* bar = control().TabBar();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
     }
 
-    PageControl control{"Pages"};
+    std::unique_ptr<PageControl> owned;
+    PageControl& control() { return *owned; }
     QWidget* pages[3] = {};
     bool allow = true;
     int changing = 0;
@@ -40,9 +43,9 @@ class Pages : public ::testing::Test {
 };
 
 TEST_F(Pages, FirstPageIsActiveAndProgramChangesRaiseNoEvents) {
-    EXPECT_EQ(control.ActivePage(), pages[0]);
-    control.SetActivePage(pages[2]);
-    EXPECT_EQ(control.ActivePage(), pages[2]);
+    EXPECT_EQ(control().ActivePage(), pages[0]);
+    control().SetActivePage(pages[2]);
+    EXPECT_EQ(control().ActivePage(), pages[2]);
     EXPECT_EQ(changing, 0);
     EXPECT_EQ(changed, 0);
 }
@@ -52,14 +55,14 @@ TEST_F(Pages, RefusedChangeKeepsThePageAndItsTab) {
     ClickTab(1);
     EXPECT_EQ(changing, 1);
     EXPECT_EQ(changed, 0);
-    EXPECT_EQ(control.ActivePage(), pages[0]);
-    EXPECT_EQ(control.TabBar()->currentIndex(), 0);
+    EXPECT_EQ(control().ActivePage(), pages[0]);
+    EXPECT_EQ(control().TabBar()->currentIndex(), 0);
     EXPECT_TRUE(pages[0]->isVisible());
 }
 
 TEST_F(Pages, AcceptedChangeShowsThePageAndTellsAfterwards) {
     QWidget* active_when_told = nullptr;
-    control.on_change = [&] { active_when_told = control.ActivePage(); };
+    control().on_change = [&] { active_when_told = control().ActivePage(); };
     ClickTab(2);
     EXPECT_EQ(changing, 1);
     EXPECT_EQ(active_when_told, pages[2]);
@@ -67,16 +70,16 @@ TEST_F(Pages, AcceptedChangeShowsThePageAndTellsAfterwards) {
 }
 
 TEST_F(Pages, HiddenPagesLeaveTheRowAndTheActivePageMovesOn) {
-    control.SetPageVisible(pages[0], false);
-    EXPECT_FALSE(control.PageVisible(pages[0]));
-    EXPECT_NE(control.ActivePage(), pages[0]);
-    control.SetActivePage(pages[0]);  // a hidden page cannot be made active
-    EXPECT_NE(control.ActivePage(), pages[0]);
-    control.SetPageVisible(pages[1], false);
-    control.SetPageVisible(pages[2], false);
-    EXPECT_EQ(control.ActivePage(), nullptr);
-    control.SetPageVisible(pages[2], true);
-    EXPECT_EQ(control.ActivePage(), pages[2]);
+    control().SetPageVisible(pages[0], false);
+    EXPECT_FALSE(control().PageVisible(pages[0]));
+    EXPECT_NE(control().ActivePage(), pages[0]);
+    control().SetActivePage(pages[0]);  // a hidden page cannot be made active
+    EXPECT_NE(control().ActivePage(), pages[0]);
+    control().SetPageVisible(pages[1], false);
+    control().SetPageVisible(pages[2], false);
+    EXPECT_EQ(control().ActivePage(), nullptr);
+    control().SetPageVisible(pages[2], true);
+    EXPECT_EQ(control().ActivePage(), pages[2]);
     EXPECT_EQ(changing, 0);
     EXPECT_EQ(changed, 0);
 }

@@ -128,5 +128,18 @@ TEST_F(Startup, GoodDefaultParametersAreReadSilently) {
     EXPECT_EQ(form->Tables.ClassDeterminants[3], 2);
 }
 
+TEST_F(Startup, TheShippedFilesStartTheProgramWithItsParametersAndHelp) {
+    const std::filesystem::path data = std::filesystem::path(QT_TESTCASE_SOURCEDIR) / "data";
+    for (const auto& entry : std::filesystem::directory_iterator(data)) {
+        std::filesystem::copy_file(entry.path(), folder.path() / entry.path().filename());
+    }
+    auto form = Start();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].title, "Помощь:");
+    EXPECT_TRUE(seen[0].text.startsWith("   Программа выбора рациональных алгоритмов\r\r\n"));
+    EXPECT_TRUE(form->N2->isEnabled());
+    EXPECT_TRUE(form->Tables.filled);
+}
+
 }  // namespace
 }  // namespace algselect

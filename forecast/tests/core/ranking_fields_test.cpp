@@ -1,0 +1,62 @@
+#include "forecast/core/ranking_fields.h"
+
+#include <gtest/gtest.h>
+
+namespace forecast {
+namespace {
+
+TEST(RankingFields, ShowTheirVariablesInTheCriterionField) {
+    RankingState state;
+    state.bounds[0] = {{0, 10.392304f}, {0, 12.51f}};
+    state.bounds[2] = {{120, 0}, {134, 0}};
+    state.bounds[4] = {{0, 453.34549f}, {0, 1234.4f}};
+    state.bounds[9] = {{0, 0.84f}, {0, 1.0f}};
+    const struct {
+        int id;
+        const char* text;
+    } cases[] = {
+        {1128, "1"},    {1129, "10.39"}, {1130, "12.51"}, {1136, "120"},
+        {1135, "134"},  {1142, "453."},  {1141, "1234."}, {1157, ".84"},
+        {1156, "1.00"}, {1155, "10"},    {1133, ".00"},  // Lsry's "от" field is 1133, its "до"
+                                                         // field 1132
+    };
+    for (const auto& c : cases) {
+        const auto field = ranking_field(c.id);
+        ASSERT_TRUE(field) << c.id;
+        EXPECT_EQ(ranking_field_text(state, *field), c.text) << c.id;
+    }
+    EXPECT_FALSE(ranking_field(1164));
+}
+
+TEST(RankingFields, TypedTextsAreFilteredIntoTheirVariables) {
+    RankingState state;
+    const struct {
+        int id;
+        const char* typed;
+    } typed[] = {
+        {1128, "1,5"},     // integer field: the comma becomes 0
+        {1134, "x3"},      // V priority
+        {1136, "12.5"},    // V lower bound, integer
+        {1129, "1,5"},     // Lsrx lower bound, real
+        {1132, "  7.25"},  // Lsry upper bound
+        {1157, ""},        // probability lower bound emptied
+    };
+    for (const auto& t : typed) {
+        store_ranking_field(state, *ranking_field(t.id), t.typed);
+    }
+    EXPECT_EQ(state.priority[0], 105);
+    EXPECT_EQ(state.priority[2], 3);
+    EXPECT_EQ(state.bounds[2].lower.integer, 1205);
+    EXPECT_EQ(state.bounds[0].lower.real, 1.5f);
+    EXPECT_EQ(state.bounds[1].upper.real, 7.25f);
+    EXPECT_EQ(state.bounds[9].lower.real, 0.0f);
+}
+
+TEST(RankingFields, SettingChoiceCountsInTwoPlaces) {
+    EXPECT_EQ(setting_choice_text(3),
+              "Выбрано  3 вариантов решений. Для их упорядочивания указываются приоритеты для "
+              "каждого критерия и интервалы допустимых значений");
+}
+
+}  // namespace
+}  // namespace forecast

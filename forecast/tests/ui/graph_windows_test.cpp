@@ -1,0 +1,234 @@
+#include "forecast/ui/graph_windows.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QColor>
+#include <QMessageBox>
+
+#include "forecast/core/add_variants.h"
+#include "forecast/core/model.h"
+#include "forecast/tests/ui/program_fixture.h"
+#include "forecast/ui/add_solutions.h"
+
+namespace forecast::ui {
+namespace {
+
+using platform::testing::click;
+using platform::testing::control;
+using platform::testing::ModalScript;
+using testing::expect_message;
+using testing::label_text;
+using testing::ProgramTest;
+
+const QString kDetailedCaption = "Подробный вид";
+const QString kGeneralCaption = "Общий вид";
+
+// The further values entered and checked, B chosen: what the series and the graphs start from.
+class GraphWindows : public ProgramTest {
+  protected:
+    void ready(int kind) {
+        ForecastState& s = state();
+        s.ModuleSettings.ModuleKind = kind;
+        s.ParamValues = initial_param_values();
+        for (int k = 2; k <= 8; ++k) {
+            s.ParamValues.B[k] = 2 + 10 * (k - 1);
+        }
+        s.ModuleInputs = inputs_at(s.ParamValues, 1);
+        COMPUTE_FORECAST(s);
+        set_slot_inputs(s.SolutionList, 1, s.ModuleInputs);
+        set_slot_outputs(s.SolutionList, 1, s.ModuleOutputs);
+        set_series_at(s.OutputSeries, 1, s.ModuleOutputs);
+        s.SolutionCount = 1;
+        s.ValuesEntered = 8;
+        s.SeriesReady = 1;
+        s.VariedInput = IN_B;
+    }
+
+    // Runs a view routine and dismisses its hint, which must carry `caption`.
+    void show(void (*routine)(), const QString& caption) {
+        ModalScript script;
+        script.then([caption](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->windowTitle(), caption);
+            EXPECT_TRUE(box->text().startsWith("    "));
+            platform::testing::accept_message(w);
+        });
+        routine();
+        EXPECT_TRUE(script.finished());
+    }
+
+    std::string title_of(int unit) { return frame.window_title(*frame.unit_window(unit)); }
+};
+
+TEST_F(GraphWindows, ViewsNeedTheSeries) {
+    ModalScript script;  // no window may appear
+    SHOW_DETAILED_VIEW();
+    SHOW_GENERAL_VIEW();
+    ADD_SOLUTIONS();
+    EXPECT_EQ(state().ViewMode, 1);
+    EXPECT_EQ(state().GraphWindowsOpen, 0);
+    EXPECT_FALSE(frame.unit_open(10));
+}
+
+TEST_F(GraphWindows, DetailedThenGeneralViewOfABoard) {
+    ready(2);
+    show(SHOW_DETAILED_VIEW, kDetailedCaption);
+    EXPECT_EQ(state().GraphWindowsOpen, 1);
+    const std::pair<int, const char*> detailed[] = {
+        {10, "Qy - габаритные размеры коммутационного поля модуля по Y"},
+        {20, "Qx - габаритные размеры коммутационного поля модуля по X"},
+        {30, "Ssum - Суммарная площадь зон реализации цепей"},
+        {40, "Psum - суммарная длина полупериметров зон реализации цепей"},
+        {50, "Lsum - суммарная длина межэлементных связей"},
+        {60, "V - количество внешних выводов модуля"},
+        {70, "lcp.y - средняя длина межэлементной связи по Y"},
+        {80, "lcp.x - средняя длина межэлементной связи по X"},
+    };
+    for (const auto& [unit, title] : detailed) {
+        ASSERT_TRUE(frame.unit_open(unit)) << unit;
+        EXPECT_EQ(title_of(unit), title);
+        EXPECT_EQ(frame.unit_window(unit)->image().size(), QSize(620, 450));
+    }
+    EXPECT_EQ(frame.window_title(frame.main_window()),
+              "Q - количество межслойных переходов, образующихся при трассировке");
+    EXPECT_EQ(frame.main_window().image().size(), QSize(620, 450));
+
+    show(SHOW_GENERAL_VIEW, kGeneralCaption);
+    EXPECT_EQ(state().ViewMode, 0);
+    const std::pair<int, const char*> general[] = {
+        {10, "Qy "},   {20, "Qx "}, {30, "Ssum "}, {40, "Psum "},
+        {50, "Lsum "}, {60, "V "},  {70, "lcp.y"}, {80, "Q "},
+    };
+    for (const auto& [unit, title] : general) {
+        ASSERT_TRUE(frame.unit_open(unit)) << unit;
+        EXPECT_EQ(title_of(unit), title);
+        EXPECT_EQ(frame.unit_window(unit)->image().size(), QSize(200, 130));
+    }
+    EXPECT_EQ(frame.window_title(frame.main_window()), "lcp.x ");
+    EXPECT_EQ(frame.main_window().image().size(), QSize(200, 130));
+
+    // Back to the detailed view: the main window is reset and carries Q again.
+    show(SHOW_DETAILED_VIEW, kDetailedCaption);
+    EXPECT_EQ(frame.main_window().image().size(), QSize(620, 450));
+    EXPECT_EQ(title_of(80), "lcp.x - средняя длина межэлементной связи по X");
+}
+
+TEST_F(GraphWindows, CircuitDrawsNoQWindow) {
+    ready(1);
+    show(SHOW_GENERAL_VIEW, kGeneralCaption);
+    EXPECT_FALSE(frame.unit_open(80));
+    EXPECT_TRUE(frame.unit_open(70));
+    show(SHOW_DETAILED_VIEW, kDetailedCaption);
+    EXPECT_EQ(title_of(80), "lcp.x - средняя длина межэлементной связи по X");
+    // The main window is reset to the program's own title and left empty.
+    EXPECT_EQ(frame.window_title(frame.main_window()),
+              "Программа прогнозирования параметров монтажно-коммутационной схемы");
+}
+
+TEST_F(GraphWindows, DetailedWindowIsGreyWithLightGreyDrawing) {
+    ready(1);
+    show(SHOW_DETAILED_VIEW, kDetailedCaption);
+    const QImage image = frame.unit_window(60)->image();  // V
+    const QRgb grey = qRgb(128, 128, 128);
+    const QRgb light = qRgb(192, 192, 192);
+    EXPECT_EQ(image.pixel(615, 5), grey);  // outside every text and the plot area
+    int light_in_plot = 0;
+    int grey_in_plot = 0;
+    for (int y = 42; y <= 341; ++y) {
+        for (int x = 61; x <= 450; ++x) {
+            const QRgb p = image.pixel(x, y) & 0xFFFFFF;
+            light_in_plot += p == (light & 0xFFFFFF);
+            grey_in_plot += p == (grey & 0xFFFFFF);
+        }
+    }
+    // Two axes of about 300 and 390 pixels, a polyline and the verticals.
+    EXPECT_GT(light_in_plot, 690);
+    EXPECT_GT(grey_in_plot, 100000);
+}
+
+TEST_F(GraphWindows, ZeroSumQSeriesDrawsAxesOnly) {
+    ready(2);
+    show(SHOW_DETAILED_VIEW, kDetailedCaption);
+    // The x axis runs along window y = 1; above it, in the middle of the area, only the curve.
+    auto light_above_axis = [this] {
+        const QImage image = frame.main_window().image();
+        int count = 0;
+        for (int y = 42; y <= 330; ++y) {
+            for (int x = 80; x <= 440; ++x) {
+                count += (image.pixel(x, y) & 0xFFFFFF) == 0xC0C0C0;
+            }
+        }
+        return count;
+    };
+    EXPECT_GT(light_above_axis(), 0);
+
+    // A Q series that sums to zero has no usable scale.
+    ForecastState& s = state();
+    for (int k = 1; k <= 8; ++k) {
+        s.OutputSeries.Q[k] = k % 2 == 0 ? 5 : -5;
+    }
+    ModalScript script;
+    script.then([](QWidget* w) { platform::testing::accept_message(w); });
+    DRAW_DETAILED_GRAPHS();
+    EXPECT_TRUE(script.finished());
+    EXPECT_EQ(light_above_axis(), 0);
+    EXPECT_EQ(s.GraphWindowsOpen, 1);
+}
+
+// Dialog 113 with the captions of B's further values, ticking the boxes of `values`.
+ModalScript::Step add_step(std::vector<int> values, ForecastState& s) {
+    return [values, &s](QWidget* w) {
+        EXPECT_EQ(w->windowTitle(), "Добавить решения");
+        EXPECT_EQ(control<QAbstractButton>(w, 1120)->text(), "B =12");
+        EXPECT_EQ(control<QAbstractButton>(w, 1126)->text(), "B =72");
+        EXPECT_EQ(label_text(w, 1127),
+                  "tx = 18; ty = 25; nx =  1; ny =  1; C =  7; Hx =  1; Hy =  1");
+        EXPECT_EQ(label_text(w, 1128), "Bz =  3; Bp =  3; t = 1.25; n = 2.30");
+        for (int id = 1120; id <= 1126; ++id) {
+            EXPECT_FALSE(control<QAbstractButton>(w, id)->isChecked());
+        }
+        for (const int k : values) {
+            click(w, 1120 + k - 2);
+            EXPECT_TRUE(s.AddSelection[k]);  // at the click
+        }
+        click(w, 1);
+    };
+}
+
+TEST_F(GraphWindows, AddingTickedValuesOnce) {
+    ready(1);
+    show(SHOW_DETAILED_VIEW, kDetailedCaption);
+    {
+        ModalScript script;
+        script.then(add_step({3, 5}, state()));
+        ADD_SOLUTIONS();
+        EXPECT_TRUE(script.finished());
+    }
+    EXPECT_EQ(state().SolutionCount, 3);
+    EXPECT_EQ(state().SolutionList.B[2], 22);
+    EXPECT_EQ(state().SolutionList.B[3], 42);
+    {
+        ModalScript script;  // the same values again: nothing more
+        script.then(add_step({3, 5}, state()));
+        ADD_SOLUTIONS();
+    }
+    EXPECT_EQ(state().SolutionCount, 3);
+}
+
+TEST_F(GraphWindows, AFullListIsToldAndKept) {
+    ready(1);
+    show(SHOW_DETAILED_VIEW, kDetailedCaption);
+    state().SolutionCount = MAX_SOLUTIONS - 1;
+    ModalScript script;
+    script.then(add_step({2, 3}, state())).then([](QWidget* w) {
+        expect_message(w, "Возможное количество различных решений достигнуто.", "Ввод закончен");
+    });
+    ADD_SOLUTIONS();
+    EXPECT_TRUE(script.finished());
+    EXPECT_EQ(state().SolutionCount, MAX_SOLUTIONS);
+    EXPECT_EQ(state().SolutionList.B[MAX_SOLUTIONS], 12);
+}
+
+}  // namespace
+}  // namespace forecast::ui

@@ -1,0 +1,272 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/testing/file_size_limit.h"
+#include "common/text_file.h"
+#include "forecast/core/model.h"
+#include "forecast/core/settings_file.h"
+#include "forecast/tests/ui/run_folder_fixture.h"
+#include "forecast/ui/routines.h"
+
+namespace forecast::ui::ranking_tests {
+namespace {
+
+const std::string kOrderedAll =
+    "Отобрано  3 из  3 решений, удовлетворяющих заданным условиям. Просмотр упорядоченных "
+    "решений производится с помощью пункта \"Приемлемые решения\" подменю \"Результаты\".";
+const std::string kOrderedTwo =
+    "Отобрано  2 из  3 решений, удовлетворяющих заданным условиям. Просмотр упорядоченных "
+    "решений производится с помощью пункта \"Приемлемые решения\" подменю \"Результаты\".";
+
+class RankingUiTest : public RunFolderTest {
+  protected:
+    // An integrated microcircuit at the initial values, entered and forecast, with the variants
+    // 10 x 10 and 2 x 3 added to the list.
+    void SetUp() override {
+        RunFolderTest::SetUp();
+        ForecastState& s = context().state;
+        s.ModuleInputs = initial_inputs();
+        COMPUTE_FORECAST(s);
+        set_slot_inputs(s.SolutionList, 1, s.ModuleInputs);
+        set_slot_outputs(s.SolutionList, 1, s.ModuleOutputs);
+        set_series_at(s.OutputSeries, 1, s.ModuleOutputs);
+        s.ValuesEntered = 1;
+        ModuleInputs variant = initial_inputs();
+        variant.nx = 10;
+        variant.ny = 10;
+        set_slot_inputs(s.SolutionList, 2, variant);
+        variant.nx = 2;
+        variant.ny = 3;
+        set_slot_inputs(s.SolutionList, 3, variant);
+        s.SolutionCount = 3;
+    }
+
+    std::vector<int> ranked_nx() const {
+        std::vector<int> nx;
+        for (int j = 0; j < context_ranking().RankedCount; ++j) {
+            nx.push_back(context_ranking().ranked[static_cast<std::size_t>(j)].nx);
+        }
+        return nx;
+    }
+    const RankingState& context_ranking() const {
+        return const_cast<RankingUiTest*>(this)->context().ranking;
+    }
+};
+
+ModalScript::Step press(int id) {
+    return [id](QWidget* modal) { click(modal, id); };
+}
+
+TEST_F(RankingUiTest, OnlyTheBaseSolutionTellsOnceGraphsWereDrawn) {
+    context().state.SolutionCount = 1;
+    {
+        ModalScript script;  // no dialog, no message
+        RUN_RANKING();
+    }
+    std::vector<SeenMessage> seen;
+    context().state.GraphWindowsOpen = 1;
+    ModalScript script;
+    script.then(note_message(seen));
+    RUN_RANKING();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].caption, "");
+    EXPECT_EQ(seen[0].text,
+              as_shown("Не было добавлено ни одного решения, \rотличного от начальных значений"));
+}
+
+TEST_F(RankingUiTest, UntouchedRunAdmitsAllAndSavesTheSetting) {
+    std::vector<SeenMessage> seen;
+    ModalScript script;
+    script
+        .then([](QWidget* modal) {
+            EXPECT_EQ(modal->windowTitle().toStdString(), "Выбор настройки");
+            EXPECT_EQ(label_text(modal, 1112),
+                      "Выбрано  3 вариантов решений. Для их упорядочивания указываются "
+                      "приоритеты для каждого критерия и интервалы допустимых значений");
+            // No "settings.cad" yet: nothing to load.
+            EXPECT_FALSE(box(modal, 1164)->isEnabled());
+            EXPECT_FALSE(box(modal, 1164)->isChecked());
+            click(modal, 1);
+        })
+        .then([](QWidget* modal) {
+            EXPECT_EQ(modal->windowTitle().toStdString(), "Упорядочивание решений");
+            EXPECT_EQ(edit_text(modal, 1128), "1");
+            EXPECT_EQ(edit_text(modal, 1155), "10");
+            // The base Lsum 322.7388 shows rounded up; left untouched it keeps its exact value.
+            EXPECT_EQ(edit_text(modal, 1139), "322.74");
+            EXPECT_EQ(edit_text(modal, 1136), "7");
+            EXPECT_EQ(edit_text(modal, 1135), "176");
+            EXPECT_EQ(edit_text(modal, 1157), "1.00");
+            EXPECT_EQ(edit_text(modal, 1156), "1.00");
+            click(modal, 1164);
+            click(modal, 1);
+        })
+        .then(note_message(seen));
+    RUN_RANKING();
+    EXPECT_TRUE(script.finished());
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].caption, "Массив упорядочен");
+    EXPECT_EQ(seen[0].text, as_shown(kOrderedAll));
+    // By Lsrx first: 2 x 3 has the shortest; 1 x 1 and 10 x 10 tie up to V.
+    EXPECT_EQ(ranked_nx(), (std::vector<int>{2, 1, 10}));
+    EXPECT_EQ(context().ranking.RankedListReady, 1);
+
+    const auto saved = common::read_file(kSettingFileName);
+    ASSERT_TRUE(saved);
+    const auto records = common::split_lines(*saved);
+    ASSERT_EQ(records.size(), 20u);
+    EXPECT_EQ(records[12].substr(0, 10), "    322.73");  // a lower bound is written rounded down
+    EXPECT_EQ(records[16], "     176");
+}
+
+TEST_F(RankingUiTest, RefusedEntriesStartTheRunAgainWithTheValuesAsTyped) {
+    std::vector<SeenMessage> seen;
+    ModalScript script;
+    script.then(press(1))
+        .then([](QWidget* modal) {
+            retype(control<QLineEdit>(modal, 1128), "11");
+            click(modal, 1);
+        })
+        .then(note_message(seen))
+        .then(press(1))
+        .then([](QWidget* modal) {
+            EXPECT_EQ(edit_text(modal, 1128), "11");
+            retype(control<QLineEdit>(modal, 1128), "1");
+            retype(control<QLineEdit>(modal, 1131), "1");
+            click(modal, 1);
+        })
+        .then(note_message(seen))
+        .then(press(1))
+        .then([](QWidget* modal) {
+            EXPECT_EQ(edit_text(modal, 1131), "1");
+            retype(control<QLineEdit>(modal, 1131), "2");
+            // Typed, the shown text is taken as it stands and leaves the base solution out.
+            retype(control<QLineEdit>(modal, 1139), "322.74");
+            click(modal, 1);
+        })
+        .then(note_message(seen));
+    RUN_RANKING();
+    EXPECT_TRUE(script.finished());
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0].caption, "Неверный ввод");
+    EXPECT_EQ(seen[0].text, as_shown("Проверьте правильность ввода приоритетов, \rили "
+                                     "максимальных и минимальных значений"));
+    EXPECT_EQ(seen[1].text,
+              as_shown("Различные критерии не могут иметь \r одинаковых приоритетов"));
+    EXPECT_EQ(seen[2].text, as_shown(kOrderedTwo));
+    EXPECT_EQ(ranked_nx(), (std::vector<int>{2, 10}));
+    EXPECT_FALSE(std::filesystem::exists(kSettingFileName));
+}
+
+TEST_F(RankingUiTest, LoadsTheSavedSettingOrTellsWhyNot) {
+    RankingState saved;
+    saved.priority = {2, 1, 3, 4, 5, 6, 7, 8, 9, 10};
+    for (CriterionInterval& interval : saved.bounds) {
+        interval = {{-5, 0.0f}, {100000, 9999999.0f}};
+    }
+    saved.bounds[9] = {{0, 0.0f}, {0, 1.0f}};
+    ASSERT_TRUE(SAVE_RANKING_SETTING(saved, kSettingFileName).ok);
+
+    std::vector<SeenMessage> seen;
+    {
+        ModalScript script;
+        script
+            .then([](QWidget* modal) {
+                EXPECT_TRUE(box(modal, 1164)->isEnabled());
+                EXPECT_FALSE(box(modal, 1164)->isChecked());
+                click(modal, 1164);
+                click(modal, 1);
+            })
+            .then([](QWidget* modal) {
+                EXPECT_EQ(edit_text(modal, 1128), "2");
+                EXPECT_EQ(edit_text(modal, 1131), "1");
+                EXPECT_EQ(edit_text(modal, 1136), "-5");
+                EXPECT_EQ(edit_text(modal, 1138), "9999999.00");
+                click(modal, 1);
+            })
+            .then(note_message(seen));
+        RUN_RANKING();
+        EXPECT_TRUE(script.finished());
+    }
+    // Lsry first: 1 x 1 and 10 x 10 tie there and on Lsrx, V puts 1 x 1 ahead.
+    EXPECT_EQ(ranked_nx(), (std::vector<int>{1, 10, 2}));
+
+    ASSERT_TRUE(common::write_file_atomic(kSettingFileName, " 1\r\n 2\r\n").ok());
+    seen.clear();
+    {
+        ModalScript script;
+        script
+            .then([](QWidget* modal) {
+                EXPECT_TRUE(box(modal, 1164)->isChecked());  // the last choice
+                click(modal, 1);
+            })
+            .then(note_message(seen))
+            .then([](QWidget* modal) {
+                // Priorities as they were, intervals from the list.
+                EXPECT_EQ(edit_text(modal, 1128), "2");
+                EXPECT_EQ(edit_text(modal, 1136), "7");
+                click(modal, 1);
+            })
+            .then(note_message(seen));
+        RUN_RANKING();
+        EXPECT_TRUE(script.finished());
+    }
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].caption, "Загрузка настройки");
+    EXPECT_EQ(seen[1].text, as_shown(kOrderedAll));
+
+    std::filesystem::remove(kSettingFileName);
+    ModalScript script;
+    script
+        .then([](QWidget* modal) {
+            EXPECT_FALSE(box(modal, 1164)->isEnabled());
+            EXPECT_FALSE(box(modal, 1164)->isChecked());
+            click(modal, 1);
+        })
+        .then(press(1))
+        .then(note_message(seen));
+    RUN_RANKING();
+    EXPECT_TRUE(script.finished());
+}
+
+TEST_F(RankingUiTest, ListViewerPagesThroughTheSlots) {
+    std::vector<std::string> headers;
+    auto page = [&headers](int button) {
+        return [&headers, button](QWidget* modal) {
+            EXPECT_EQ(modal->windowTitle().toStdString(), "Решения, добавленные в общий список");
+            headers.push_back(label_text(modal, 1162) + " nx=" + label_text(modal, 1009));
+            click(modal, button);
+        };
+    };
+    std::vector<SeenMessage> seen;
+    ModalScript script;
+    script
+        .then([](QWidget* modal) {
+            click(modal, 1120);
+            click(modal, 1);
+        })
+        .then([](QWidget* modal) {
+            EXPECT_EQ(label_text(modal, 1114), "интегральная микросхема");
+            EXPECT_EQ(label_text(modal, 1117), "");
+            EXPECT_EQ(label_text(modal, 1026), "");
+            EXPECT_EQ(label_text(modal, 1018), "10.39");
+            click(modal, 1160);
+        })
+        .then(page(1161))
+        .then(page(1161))
+        .then(page(1161))
+        .then(page(1))
+        .then(press(1))
+        .then(note_message(seen));
+    RUN_RANKING();
+    EXPECT_TRUE(script.finished());
+    EXPECT_EQ(headers,
+              (std::vector<std::string>{"Решение  1 из  3 nx=1", "Решение  2 из  3 nx=10",
+                                        "Решение  3 из  3 nx=2", "Решение  3 из  3 nx=2"}));
+    EXPECT_TRUE(context().ranking.ViewListFlag);
+}
+
+}  // namespace
+}  // namespace forecast::ui::ranking_tests

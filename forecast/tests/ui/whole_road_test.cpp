@@ -1,0 +1,200 @@
+// The designer's whole road through the program's menus and dialogs, up to "OPTZNACH.txt" in the
+// run folder, compared byte for byte with the file derived by hand.
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <string>
+#include <vector>
+
+#include "common/cp1251.h"
+#include "common/testing/file_size_limit.h"
+#include "common/text_file.h"
+#include "forecast/core/add_variants.h"
+#include "forecast/tests/ui/run_folder_fixture.h"
+#include "forecast/ui/input_dialogs.h"
+#include "forecast/ui/routines.h"
+
+namespace forecast::ui::ranking_tests {
+namespace {
+
+class WholeRoadTest : public RunFolderTest {
+  protected:
+    void SetUp() override {
+        RunFolderTest::SetUp();
+        ASSERT_TRUE(INITIALSETTINGS());
+    }
+    void menu(int menu, int item) {
+        ASSERT_TRUE(context().frame.run_menu_routine(menu, item)) << menu << "," << item;
+    }
+};
+
+ModalScript::Step press(int id) {
+    return [id](QWidget* modal) { click(modal, id); };
+}
+
+// A printed board, one-side pins, placement by minimal length, at the initial values; the
+// variants nx = 2 and nx = 3. Ranked with Lsry first and Lsrx at most 15, the 2 x 1 board comes
+// first, then the base; the 3 x 1 board (Lsrx 18) is left out.
+const std::vector<std::string> kExpected = {
+    "                         Оптимальные решения",
+    "Модуль ЭВА -  печатная плата",
+    "Области внешних выводов расположены  по одной стороне модуля",
+    " Элементы расположены по критерию минимальной суммарной длины сигнальных соединений",
+    "  ",
+    "         Список вариантов рациональных решений",
+    "  ",
+    " \t                  Базовое решение ",
+    "  ",
+    "Коэффициент связности элементов = 2",
+    "Шаг размещения элементов по оси X = 18",
+    "Шаг размещения элементов по оси Y = 25",
+    "Количество элементов по оси X = 2",
+    "Количество элементов по оси Y = 1",
+    "Среднее количество активных выводов элемента = 7",
+    "Количество соединений, блокируемых внешним выводом элемента по оси X = 1",
+    "Количество соединений, блокируемых внешним выводом элемента по оси Y = 1",
+    "Количество каналов трассировки, блокируемых шинами ЗЕМЛЯ = 3",
+    "Количество каналов трассировки, блокируемых шинами ПИТАНИЕ = 3",
+    "Шаг сетки трассировки сигнальных соединений = 1.25",
+    "Средний размер цепи активных выводов элементов = 2.30",
+    "Средняя длина межэлементных связей по оси X = 14.70",
+    "Средняя длина межэлементных связей по оси Y = 10.21",
+    "Количество внешних выводов модуля = 12",
+    "Суммарная длина межэлементных связей = 622.58",
+    "Суммарная длина полупериметров зон реализации цепей = 845.",
+    "Суммарная площадь зон реализации цепей = 15261.",
+    "Габаритные размеры коммутационного поля по оси X = 127.76",
+    "Габаритные размеры коммутационного поля по оси Y = 67.50",
+    "Количество межслойных переходов, образующихся при трассировке сигнальных соединений = 3",
+    "Вероятность успешной трассировки = 1.00",
+    "  ",
+    "  ",
+    " \t                  Решение" + std::string(11, ' ') + "2",
+    "  ",
+    "Коэффициент связности элементов = 2",
+    "Шаг размещения элементов по оси X = 18",
+    "Шаг размещения элементов по оси Y = 25",
+    "Количество элементов по оси X = 1",
+    "Количество элементов по оси Y = 1",
+    "Среднее количество активных выводов элемента = 7",
+    "Количество соединений, блокируемых внешним выводом элемента по оси X = 1",
+    "Количество соединений, блокируемых внешним выводом элемента по оси Y = 1",
+    "Количество каналов трассировки, блокируемых шинами ЗЕМЛЯ = 3",
+    "Количество каналов трассировки, блокируемых шинами ПИТАНИЕ = 3",
+    "Шаг сетки трассировки сигнальных соединений = 1.25",
+    "Средний размер цепи активных выводов элементов = 2.30",
+    "Средняя длина межэлементных связей по оси X = 10.39",
+    "Средняя длина межэлементных связей по оси Y = 14.43",
+    "Количество внешних выводов модуля = 7",
+    "Суммарная длина межэлементных связей = 322.74",
+    "Суммарная длина полупериметров зон реализации цепей = 453.",
+    "Суммарная площадь зон реализации цепей = 8217.",
+    "Габаритные размеры коммутационного поля по оси X = 67.50",
+    "Габаритные размеры коммутационного поля по оси Y = 67.50",
+    "Количество межслойных переходов, образующихся при трассировке сигнальных соединений = 2",
+    "Вероятность успешной трассировки = 1.00",
+    "  ",
+    "  ",
+};
+
+TEST_F(WholeRoadTest, FromTheSettingsToTheAcceptableSolutionsFile) {
+    std::vector<SeenMessage> seen;
+    {
+        ModalScript script;
+        script
+            .then([](QWidget* modal) {  // module settings: a printed board
+                click(modal, kKindBoard);
+                click(modal, 1);
+            })
+            .then(press(1))  // base values as they start
+            .then(press(1))  // confirmation
+            .then(note_message(seen));
+        menu(2, 0);
+        EXPECT_TRUE(script.finished());
+    }
+    {
+        ModalScript script;
+        script
+            .then([](QWidget* modal) {  // seven further values of nx: 2 .. 8
+                const auto& nx_edits = kVariationEditIds[3];
+                for (std::size_t k = 0; k < nx_edits.size(); ++k) {
+                    retype(control<QLineEdit>(modal, nx_edits[k]), QString::number(k + 2));
+                }
+                click(modal, 1);
+            })
+            .then([](QWidget* modal) {  // nx is the varied input
+                click(modal, kVariedFirstRadioId + 3);
+                click(modal, 1);
+            });
+        menu(3, 0);
+        EXPECT_TRUE(script.finished());
+    }
+    menu(4, 1);  // the detailed graphs
+
+    // The adding dialog ticks values 2 and 3 of nx.
+    // TODO(lead): replace by the dialog step of "Доб&авить решение" once its window is built.
+    ForecastState& s = context().state;
+    clear_add_selection(s);
+    s.AddSelection[2] = true;
+    s.AddSelection[3] = true;
+    add_selected_variants(s);
+    ASSERT_EQ(s.SolutionCount, 3);
+
+    {
+        ModalScript script;
+        script
+            .then(press(1))  // setting choice: nothing saved yet
+            .then([](QWidget* modal) {
+                retype(control<QLineEdit>(modal, 1128), "2");
+                retype(control<QLineEdit>(modal, 1131), "1");
+                retype(control<QLineEdit>(modal, 1130), "15");
+                click(modal, 1);
+            })
+            .then(note_message(seen));
+        menu(6, 0);
+        EXPECT_TRUE(script.finished());
+    }
+    {
+        ModalScript script;
+        script
+            .then([](QWidget* modal) {
+                EXPECT_EQ(label_text(modal, 1162), "Базовое решение (первое из  2)");
+                click(modal, 1164);
+                click(modal, 1);
+            })
+            .then(note_message(seen));
+        menu(7, 2);
+        EXPECT_TRUE(script.finished());
+    }
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[1].text,
+              as_shown("Отобрано  2 из  3 решений, удовлетворяющих заданным условиям. Просмотр "
+                       "упорядоченных решений производится с помощью пункта \"Приемлемые "
+                       "решения\" подменю \"Результаты\"."));
+    EXPECT_EQ(seen[2].text, as_shown("Оптимальные значения, выстроенные в порядке заданных "
+                                     "\rприоритетов, записаны в файл     OPTZNACH.txt"));
+    const std::string expected = common::to_cp1251(common::join_crlf_lines(kExpected));
+    EXPECT_EQ(*common::read_file(folder() / "OPTZNACH.txt"), expected);
+
+    // A second save that cannot be written is told, and the file stays as it was.
+    seen.clear();
+    {
+        common::testing::FileSizeLimit limit(64);
+        ModalScript script;
+        script
+            .then([](QWidget* modal) {
+                click(modal, 1164);
+                click(modal, 1);
+            })
+            .then(note_message(seen));
+        menu(7, 2);
+        EXPECT_TRUE(script.finished());
+    }
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].text.rfind("Не удалось записать файл OPTZNACH.txt.", 0), 0u);
+    EXPECT_EQ(*common::read_file(folder() / "OPTZNACH.txt"), expected);
+}
+
+}  // namespace
+}  // namespace forecast::ui::ranking_tests

@@ -1,0 +1,281 @@
+#include "forecast/ui/input_steps.h"
+
+#include <string>
+
+#include "forecast/core/input_check.h"
+#include "forecast/core/model.h"
+#include "forecast/core/number_text.h"
+#include "forecast/core/state.h"
+#include "forecast/ui/app_context.h"
+#include "forecast/ui/input_dialogs.h"
+#include "forecast/ui/routines.h"
+
+namespace forecast::ui {
+
+namespace {
+
+using platform::CallbackKind;
+using platform::Dialog;
+
+ForecastState& state() {
+    return app().state;
+}
+
+// The trimmed value text a dialog shows for value k of an input: integers as free-form records,
+// t and n as F4.2 fields.
+std::string value_text(const ParamValues& values, int input, int k) {
+    if (is_real_input(input)) {
+        return trimmed_real_text(real_values(values, input)[k], 4, 2);
+    }
+    return trimmed_int_text(int_values(values, input)[k]);
+}
+
+// The filter rule of an edit field, storing into value k of the input.
+void store_field(Dialog& dialog, int id, int input, int k) {
+    const std::string text = dialog.text(id, FIELD_TEXT_LENGTH);
+    ParamValues& values = state().ParamValues;
+    if (is_real_input(input)) {
+        real_values(values, input)[k] = filtered_real_value(text);
+    } else {
+        int_values(values, input)[k] = filtered_int_value(text);
+    }
+}
+
+// Steps 1 to 4 of the base-value input, up to the range check.
+void run_base_values_dialog() {
+    ForecastState& s = state();
+    s.SolutionCount = 1;
+    {
+        Dialog dialog(app().dialogs, kBaseValuesDialog);
+        for (int input = 1; input <= INPUT_COUNT; ++input) {
+            const int id = kBaseEditIds[static_cast<std::size_t>(input - 1)];
+            dialog.set_text(id, value_text(s.ParamValues, input, 1));
+            dialog.set_callback(id, FILTER_NUMERIC_FIELD);
+        }
+        dialog.run();
+    }
+    s.ValuesEntered = 1;
+    s.ModuleInputs = inputs_at(s.ParamValues, 1);
+}
+
+// Steps 2 to 5 of the further-value input, up to the range check.
+void run_variations_dialog() {
+    ForecastState& s = state();
+    {
+        Dialog dialog(app().dialogs, kVariationsDialog);
+        for (int input = 1; input <= INPUT_COUNT; ++input) {
+            dialog.set_text(kVariationBaseLabelId + input - 1, value_text(s.ParamValues, input, 1));
+        }
+        for (int input = 1; input <= INPUT_COUNT; ++input) {
+            for (int k = 2; k <= VALUE_COUNT; ++k) {
+                const int id = kVariationEditIds[static_cast<std::size_t>(input - 1)]
+                                                [static_cast<std::size_t>(k - 2)];
+                dialog.set_text(id, value_text(s.ParamValues, input, k));
+                dialog.set_callback(id, FILTER_VARIATION_FIELD);
+            }
+        }
+        dialog.run();
+    }
+    s.ValuesEntered = 8;
+}
+
+// The base values passed: the base solution into slot 1 and value 1 of the series.
+void accept_base_values() {
+    ForecastState& s = state();
+    set_slot_inputs(s.SolutionList, 1, inputs_at(s.ParamValues, 1));
+    COMPUTE_FORECAST(s);
+    set_series_at(s.OutputSeries, 1, s.ModuleOutputs);
+    set_slot_outputs(s.SolutionList, 1, s.ModuleOutputs);
+    CONFIRM_VALUES();
+}
+
+}  // namespace
+
+std::optional<VariationCell> variation_cell(int id) {
+    for (int input = 1; input <= INPUT_COUNT; ++input) {
+        for (int k = 2; k <= VALUE_COUNT; ++k) {
+            if (kVariationEditIds[static_cast<std::size_t>(input - 1)]
+                                 [static_cast<std::size_t>(k - 2)] == id) {
+                return VariationCell{input, k};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<int> base_value_input(int id) {
+    for (int input = 1; input <= INPUT_COUNT; ++input) {
+        if (kBaseEditIds[static_cast<std::size_t>(input - 1)] == id) {
+            return input;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string probability_message(float probability) {
+    return "Вероятность успешной трассировки платы при данных значениях =" +
+           f_field(probability, 4, 2) +
+           "   Далее следует произвести оценку взаимосвязи параметров модуля.";
+}
+
+void ENTER_MODULE_SETTINGS() {
+    ForecastState& s = state();
+    if (s.GraphWindowsOpen == 1) {
+        return;
+    }
+    {
+        Dialog dialog(app().dialogs, kSettingsDialog);
+        for (int i = 0; i < static_cast<int>(kSettingsCaptions.size()); ++i) {
+            dialog.set_text(kKindMicrocircuit + i, kSettingsCaptions[static_cast<std::size_t>(i)]);
+        }
+        const ModuleSettings& m = s.ModuleSettings;
+        dialog.set_checked(m.ModuleKind == 1 ? kKindMicrocircuit : kKindBoard, true);
+        dialog.set_checked(m.PinLayout == 1   ? kPinsOneSide
+                           : m.PinLayout == 2 ? kPinsTwoSides
+                                              : kPinsPerimeter,
+                           true);
+        dialog.set_checked(m.PlacementCriterion == 1 ? kPlacementMinLength : kPlacementRandom,
+                           true);
+        for (int id : {kKindMicrocircuit, kKindBoard}) {
+            dialog.set_callback(id, ON_MODULE_KIND);
+        }
+        for (int id : {kPinsOneSide, kPinsTwoSides, kPinsPerimeter}) {
+            dialog.set_callback(id, ON_PIN_LAYOUT);
+        }
+        for (int id : {kPlacementMinLength, kPlacementRandom}) {
+            dialog.set_callback(id, ON_PLACEMENT_CRITERION);
+        }
+        dialog.run();
+    }
+    ENTER_BASE_VALUES();
+}
+
+void ON_MODULE_KIND(Dialog& dialog, int id, CallbackKind) {
+    if (id != kKindMicrocircuit && id != kKindBoard) {
+        return;
+    }
+    dialog.set_checked(id, true);
+    state().ModuleSettings.ModuleKind = id == kKindMicrocircuit ? 1 : 2;
+}
+
+void ON_PIN_LAYOUT(Dialog& dialog, int id, CallbackKind) {
+    if (id < kPinsOneSide || id > kPinsPerimeter) {
+        return;
+    }
+    dialog.set_checked(id, true);
+    state().ModuleSettings.PinLayout = id - kPinsOneSide + 1;
+}
+
+void ON_PLACEMENT_CRITERION(Dialog& dialog, int id, CallbackKind) {
+    if (id != kPlacementMinLength && id != kPlacementRandom) {
+        return;
+    }
+    dialog.set_checked(id, true);
+    state().ModuleSettings.PlacementCriterion = id == kPlacementMinLength ? 1 : 2;
+}
+
+void ENTER_BASE_VALUES() {
+    run_base_values_dialog();
+    CHECK_INPUT_RANGES();
+}
+
+void FILTER_NUMERIC_FIELD(Dialog& dialog, int id, CallbackKind) {
+    if (const std::optional<int> input = base_value_input(id)) {
+        store_field(dialog, id, *input, 1);
+    }
+}
+
+void CHECK_INPUT_RANGES() {
+    ForecastState& s = state();
+    // A refusal shows the same dialog again with the values as typed, as often as needed; a loop
+    // rather than a call back into the entry routine, so refusals do not pile up on the stack.
+    while (!entered_values_pass(s.ParamValues, s.ValuesEntered)) {
+        app().frame.message_box("Некоторые элементы могут быть за пределами \rдопустимых значений",
+                                "Неверный ввод");
+        if (s.ValuesEntered == 1) {
+            run_base_values_dialog();
+        } else {
+            run_variations_dialog();
+        }
+    }
+    if (s.ValuesEntered == 8) {
+        CHOOSE_VARIED_INPUT();
+    } else if (s.ValuesEntered == 1) {
+        accept_base_values();
+    }
+}
+
+void CONFIRM_VALUES() {
+    const ForecastState& s = state();
+    Dialog dialog(app().dialogs, kConfirmDialog);
+    for (int input = 1; input <= INPUT_COUNT; ++input) {
+        dialog.set_text(kConfirmFirstInputId + input - 1, value_text(s.ParamValues, input, 1));
+    }
+    const OutputSeries& o = s.OutputSeries;
+    const std::string outputs[9] = {
+        trimmed_real_text(o.Lsrx[1], 10, 2),
+        trimmed_real_text(o.Lsry[1], 10, 2),
+        trimmed_int_text(o.V[1]),
+        trimmed_real_text(o.Lsum[1], 10, 2),
+        trimmed_real_text(o.Psum[1], 10, 0),
+        trimmed_real_text(o.Ssum[1], 10, 0),
+        trimmed_real_text(o.Qx[1], 10, 2),
+        trimmed_real_text(o.Qy[1], 10, 2),
+        trimmed_int_text(o.Q[1]),
+    };
+    for (int i = 0; i < 9; ++i) {
+        dialog.set_text(kConfirmFirstOutputId + i, outputs[i]);
+    }
+    dialog.set_callback(kOkButton, ON_CONFIRM_OK);
+    dialog.run();
+}
+
+void ON_CONFIRM_OK(Dialog& dialog, int, CallbackKind) {
+    app().frame.message_box(probability_message(state().ModuleOutputs.RoutingProbability),
+                            "Ввод данных закончен");
+    dialog.close(kOkButton);
+}
+
+void ENTER_VARIATIONS() {
+    if (state().ValuesEntered == 0) {
+        return;
+    }
+    run_variations_dialog();
+    CHECK_INPUT_RANGES();
+}
+
+void FILTER_VARIATION_FIELD(Dialog& dialog, int id, CallbackKind) {
+    if (const std::optional<VariationCell> cell = variation_cell(id)) {
+        store_field(dialog, id, cell->input, cell->value);
+    }
+}
+
+void CHOOSE_VARIED_INPUT() {
+    ForecastState& s = state();
+    if (s.ValuesEntered != 8) {
+        return;
+    }
+    s.SeriesReady = 1;
+    {
+        Dialog dialog(app().dialogs, kVariedInputDialog);
+        dialog.set_checked(kVariedFirstRadioId + s.VariedInput - 1, true);
+        dialog.set_text(kVariedHeadingId, kVariedHeading);
+        for (int k = 0; k < INPUT_COUNT; ++k) {
+            dialog.set_text(kVariedFirstRadioId + k, kVariedCaptions[static_cast<std::size_t>(k)]);
+            dialog.set_callback(kVariedFirstRadioId + k, ON_VARIED_INPUT);
+        }
+        dialog.run();
+    }
+    BUILD_SERIES();
+}
+
+void ON_VARIED_INPUT(Dialog& dialog, int id, CallbackKind) {
+    const int k = id - (kVariedFirstRadioId - 1);
+    if (k < 1 || k > INPUT_COUNT) {
+        return;
+    }
+    dialog.set_checked(id, true);
+    state().VariedInput = k;
+}
+
+}  // namespace forecast::ui

@@ -1,0 +1,309 @@
+#include "platform/frame/frame.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+#include <exception>
+
+namespace platform {
+
+namespace {
+
+QString qstring(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+// The main window lives as long as the frame: its close box does nothing.
+class MainHost : public QMdiSubWindow {
+  public:
+    using QMdiSubWindow::QMdiSubWindow;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override { event->ignore(); }
+};
+
+}  // namespace
+
+std::string executable_base_name() {
+    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString();
+}
+
+Frame::Frame(std::string caption) : window_(std::make_unique<QMainWindow>()) {
+    window_->setObjectName(QStringLiteral("frame"));
+    window_->setWindowTitle(qstring(caption));
+    area_ = new QMdiArea(window_.get());
+    area_->setObjectName(QStringLiteral("client area"));
+    window_->setCentralWidget(area_);
+    // The layer shows the status bar at start; a program may hide it.
+    window_->statusBar()->show();
+
+    main_ = new GraphicsWindow(default_window_size());
+    main_->setObjectName(QStringLiteral("main window"));
+    main_host_ = new MainHost();
+    main_host_->setWidget(main_);
+    main_host_->setWindowTitle(qstring(caption));
+    area_->addSubWindow(main_host_);
+    main_->on_mouse_press([this](Qt::MouseButton button) {
+        const bool wanted =
+            (button == Qt::RightButton && wait_kind_ == MouseEventKind::RightButtonDown) ||
+            (button == Qt::LeftButton && wait_kind_ == MouseEventKind::LeftButtonDown);
+        if (wanted && wait_handler_) {
+            wait_handler_();
+        }
+    });
+    current_ = main_;
+}
+
+Frame::~Frame() = default;
+
+QSize Frame::default_window_size() const {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->size() : QSize(800, 600);
+}
+
+void Frame::request_maximised(bool frame_window, bool main_window) {
+    frame_maximised_ = frame_window;
+    main_maximised_ = main_window;
+}
+
+bool Frame::delete_menu(int menu, int item) {
+    const bool done = menus_.remove(menu, item);
+    if (done) {
+        rebuild_menu_bar();
+    }
+    return done;
+}
+
+bool Frame::insert_menu(int menu, int item, MenuItemKind kind, std::string text,
+                        MenuRoutine routine) {
+    const bool done = menus_.insert(menu, item, kind, std::move(text), std::move(routine));
+    if (done) {
+        rebuild_menu_bar();
+    }
+    return done;
+}
+
+MenuRoutine Frame::empty_routine() {
+    return [](bool) {};
+}
+
+MenuRoutine Frame::exit_routine() {
+    return [this](bool) { exit(); };
+}
+
+MenuRoutine Frame::tile_routine() {
+    return [this](bool) { tile(); };
+}
+
+QMenuBar* Frame::menu_bar() const {
+    return window_->menuBar();
+}
+
+QWidget* Frame::client_area() const {
+    return area_;
+}
+
+void Frame::rebuild_menu_bar() {
+    QMenuBar* bar = window_->menuBar();
+    bar->clear();
+    const auto& menus = menus_.menus();
+    for (std::size_t m = 0; m < menus.size(); ++m) {
+        const int menu = static_cast<int>(m) + 1;
+        const QString name = QStringLiteral("menu%1.").arg(menu);
+        // A click is handled after the menu has closed, outside the menu's own event handling.
+        auto bind = [this, menu](QAction* action, int item) {
+            QObject::connect(action, &QAction::triggered, window_.get(), [this, menu, item] {
+                QTimer::singleShot(0, window_.get(),
+                                   [this, menu, item] { run_menu_routine(menu, item); });
+            });
+        };
+        if (menus[m].items.empty()) {
+            QAction* action = bar->addAction(qstring(menus[m].title.text));
+            action->setObjectName(name + QLatin1Char('0'));
+            bind(action, 0);
+            continue;
+        }
+        QMenu* popup = bar->addMenu(qstring(menus[m].title.text));
+        popup->menuAction()->setObjectName(name + QLatin1Char('0'));
+        for (std::size_t i = 0; i < menus[m].items.size(); ++i) {
+            const MenuEntry& entry = menus[m].items[i];
+            QAction* action = entry.kind == MenuItemKind::Separator
+                                  ? popup->addSeparator()
+                                  : popup->addAction(qstring(entry.text));
+            action->setObjectName(name + QString::number(i + 1));
+            if (entry.kind == MenuItemKind::Command) {
+                bind(action, static_cast<int>(i) + 1);
+            }
+        }
+    }
+}
+
+bool Frame::run_menu_routine(int menu, int item) {
+    const MenuEntry* entry = menus_.find(menu, item);
+    if (entry == nullptr || entry->kind == MenuItemKind::Separator || !entry->routine ||
+        routine_running_) {
+        return false;
+    }
+    // A copy: the routine may change the menu table it came from.
+    const MenuRoutine routine = entry->routine;
+    routine_running_ = true;
+    try {
+        routine(false);
+    } catch (const std::exception& e) {
+        report_failure(window_.get(), e.what());
+    } catch (...) {
+        report_failure(window_.get(), "unknown failure");
+    }
+    routine_running_ = false;
+    return true;
+}
+
+void Frame::start(bool settings_ok, const std::function<void()>& main_program) {
+    if (frame_maximised_) {
+        window_->showMaximized();
+    } else {
+        window_->show();
+    }
+    if (main_maximised_) {
+        main_host_->showMaximized();
+    } else {
+        main_host_->show();
+    }
+    if (!settings_ok) {
+        platform::message_box(window_.get(), "Не удалось построить меню программы.",
+                              window_->windowTitle().toStdString(), MessageIcon::Error);
+    }
+    if (main_program) {
+        routine_running_ = true;
+        try {
+            main_program();
+        } catch (const std::exception& e) {
+            report_failure(window_.get(), e.what());
+        }
+        routine_running_ = false;
+    }
+}
+
+void Frame::wait_mouse_events(MouseEventKind kind, std::function<void()> handler) {
+    wait_kind_ = kind;
+    wait_handler_ = std::move(handler);
+}
+
+void Frame::toggle_status_bar() {
+    QStatusBar* bar = window_->statusBar();
+    bar->setVisible(bar->isHidden());
+}
+
+bool Frame::status_bar_visible() const {
+    return !window_->statusBar()->isHidden();
+}
+
+bool Frame::open_unit(int unit, std::string_view short_title) {
+    if (unit <= 0) {
+        return false;
+    }
+    if (const auto it = units_.find(unit); it != units_.end() && it->second) {
+        current_ = static_cast<GraphicsWindow*>(it->second->widget());
+        return true;
+    }
+    auto* window = new GraphicsWindow(default_window_size());
+    window->setObjectName(QStringLiteral("unit %1").arg(unit));
+    auto* host = new QMdiSubWindow();
+    host->setAttribute(Qt::WA_DeleteOnClose);
+    host->setWidget(window);
+    host->setWindowTitle(qstring(short_title));
+    area_->addSubWindow(host);
+    units_[unit] = host;
+    host->show();
+    current_ = window;
+    return true;
+}
+
+void Frame::close_unit(int unit) {
+    const auto it = units_.find(unit);
+    if (it == units_.end()) {
+        return;
+    }
+    QPointer<QMdiSubWindow> host = it->second;
+    units_.erase(it);
+    if (host) {
+        area_->removeSubWindow(host);
+        delete host.data();
+    }
+}
+
+bool Frame::unit_open(int unit) const {
+    const auto it = units_.find(unit);
+    return it != units_.end() && it->second;
+}
+
+GraphicsWindow* Frame::unit_window(int unit) const {
+    const auto it = units_.find(unit);
+    if (it == units_.end() || !it->second) {
+        return nullptr;
+    }
+    return static_cast<GraphicsWindow*>(it->second->widget());
+}
+
+GraphicsWindow& Frame::current() {
+    // A unit window the designer closed, or one the program closed, hands over to the main window.
+    if (!current_ || !current_->isVisibleTo(area_)) {
+        current_ = main_;
+    }
+    return *current_;
+}
+
+QMdiSubWindow* Frame::host_of(const GraphicsWindow& window) const {
+    if (&window == main_) {
+        return main_host_;
+    }
+    return qobject_cast<QMdiSubWindow*>(window.parentWidget());
+}
+
+std::string Frame::window_title(const GraphicsWindow& window) const {
+    const QMdiSubWindow* host = host_of(window);
+    return host != nullptr ? host->windowTitle().toStdString() : std::string();
+}
+
+bool Frame::configure(WindowConfig& config) {
+    GraphicsWindow& window = current();
+    if (!window.configure(config)) {
+        return false;
+    }
+    QMdiSubWindow* host = host_of(window);
+    if (host == nullptr) {
+        return true;
+    }
+    if (!config.title.empty()) {
+        host->setWindowTitle(qstring(config.title));
+    }
+    if (config.width != -1 || config.height != -1) {
+        host->showNormal();
+        host->adjustSize();
+    }
+    return true;
+}
+
+void Frame::tile() {
+    area_->tileSubWindows();
+}
+
+void Frame::exit() {
+    window_->close();
+}
+
+void Frame::message_box(std::string_view text, std::string_view caption, MessageIcon icon) {
+    platform::message_box(window_.get(), text, caption, icon);
+}
+
+}  // namespace platform

@@ -1,0 +1,271 @@
+#include "platform/frame/graphics_window.h"
+
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/frame/palette.h"
+#include "platform/frame/typeface.h"
+
+namespace platform {
+
+namespace {
+
+QString qstring(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+// The text font: a fixed-pitch face as large as fits a cell of 8 by 16 pixels, so the text grid
+// stays the same whatever face is installed.
+QFont text_font() {
+    FontRequest request;
+    request.face = "Courier New";
+    request.fixed_pitch = true;
+    request.best_fit = true;
+    request.height = 16;
+    QFont font = *font_for(request);
+    for (int pixels = font.pixelSize(); pixels > 6; --pixels) {
+        font.setPixelSize(pixels);
+        if (QFontMetrics(font).horizontalAdvance(QLatin1Char('M')) <= 8) {
+            break;
+        }
+    }
+    return font;
+}
+
+}  // namespace
+
+GraphicsWindow::GraphicsWindow(QSize default_size, QWidget* parent)
+    : QWidget(parent),
+      default_size_(default_size.isValid() ? default_size : QSize(640, 480)),
+      text_font_(text_font()) {
+    FontRequest request;
+    request.face = "Arial";
+    request.best_fit = true;
+    request.height = 14;
+    graphic_font_ = *font_for(request);
+    image_ = QImage(default_size_, QImage::Format_RGB32);
+    image_.fill(colour_of(background_));
+    reset_drawing_state();
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QColor GraphicsWindow::colour_of(int index) const {
+    return palette_colour(index);
+}
+
+void GraphicsWindow::reset_drawing_state() {
+    viewport_ = PixelRect{0, 0, image_.width() - 1, image_.height() - 1};
+    viewport_origin_x_ = 0;
+    viewport_origin_y_ = 0;
+    viewport_right_ = image_.width() - 1;
+    viewport_bottom_ = image_.height() - 1;
+    window_set_ = false;
+    cur_x_ = 0;
+    cur_y_ = 0;
+    text_row_ = 1;
+    text_column_ = 1;
+}
+
+bool GraphicsWindow::configure(WindowConfig& config) {
+    if (!settle_window_config(config, cell_width_, cell_height_)) {
+        return false;
+    }
+    const QSize size(config.width == -1 ? image_.width() : config.width,
+                     config.height == -1 ? image_.height() : config.height);
+    if (size != image_.size()) {
+        QImage resized(size, QImage::Format_RGB32);
+        resized.fill(colour_of(background_));
+        QPainter painter(&resized);
+        painter.drawImage(0, 0, image_);
+        painter.end();
+        image_ = resized;
+    }
+    reset_drawing_state();
+    updateGeometry();
+    update();
+    return true;
+}
+
+bool GraphicsWindow::set_background_colour(int index) {
+    if (!colour_of(index).isValid()) {
+        return false;
+    }
+    background_ = index;
+    return true;
+}
+
+bool GraphicsWindow::set_colour(int index) {
+    if (!colour_of(index).isValid()) {
+        return false;
+    }
+    colour_ = index;
+    return true;
+}
+
+bool GraphicsWindow::set_text_colour(int index) {
+    if (!colour_of(index).isValid()) {
+        return false;
+    }
+    text_colour_ = index;
+    return true;
+}
+
+void GraphicsWindow::clear() {
+    image_.fill(colour_of(background_));
+    text_row_ = 1;
+    text_column_ = 1;
+    update();
+}
+
+void GraphicsWindow::set_viewport(int left, int top, int right, int bottom) {
+    if (left > right) {
+        std::swap(left, right);
+    }
+    if (top > bottom) {
+        std::swap(top, bottom);
+    }
+    viewport_ = PixelRect{std::max(left, 0), std::max(top, 0), std::min(right, image_.width() - 1),
+                          std::min(bottom, image_.height() - 1)};
+    // The unclipped corner stays the origin, as the caller counts from it.
+    viewport_origin_x_ = left;
+    viewport_origin_y_ = top;
+    viewport_right_ = right;
+    viewport_bottom_ = bottom;
+    window_set_ = false;
+    cur_x_ = left;
+    cur_y_ = top;
+}
+
+bool GraphicsWindow::set_window(bool y_upwards, double x1, double y1, double x2, double y2) {
+    if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2) ||
+        x1 == x2 || y1 == y2) {
+        return false;
+    }
+    window_set_ = true;
+    y_upwards_ = y_upwards;
+    wx1_ = x1;
+    wy1_ = y1;
+    wx2_ = x2;
+    wy2_ = y2;
+    return true;
+}
+
+double GraphicsWindow::pixel_x(double x) const {
+    if (!window_set_) {
+        return viewport_origin_x_ + x;
+    }
+    return viewport_origin_x_ + (x - wx1_) * (viewport_right_ - viewport_origin_x_) / (wx2_ - wx1_);
+}
+
+double GraphicsWindow::pixel_y(double y) const {
+    if (!window_set_) {
+        return viewport_origin_y_ + y;
+    }
+    const double span = viewport_bottom_ - viewport_origin_y_;
+    const double part = (y - wy1_) * span / (wy2_ - wy1_);
+    return y_upwards_ ? viewport_bottom_ - part : viewport_origin_y_ + part;
+}
+
+void GraphicsWindow::move_to(int x, int y) {
+    cur_x_ = viewport_origin_x_ + x;
+    cur_y_ = viewport_origin_y_ + y;
+}
+
+void GraphicsWindow::move_to_w(double x, double y) {
+    cur_x_ = pixel_x(x);
+    cur_y_ = pixel_y(y);
+}
+
+void GraphicsWindow::line_to_w(double x, double y) {
+    const double to_x = pixel_x(x);
+    const double to_y = pixel_y(y);
+    const QRgb rgb = colour_of(colour_).rgb();
+    raster_line(cur_x_, cur_y_, to_x, to_y, viewport_, line_style_,
+                [this, rgb](int px, int py) { image_.setPixel(px, py, rgb); });
+    cur_x_ = to_x;
+    cur_y_ = to_y;
+    update();
+}
+
+bool GraphicsWindow::select_font(std::string_view font_text) {
+    const std::optional<FontRequest> request = parse_font_text(font_text);
+    if (!request) {
+        return false;
+    }
+    const std::optional<QFont> font = font_for(*request);
+    if (!font) {
+        return false;
+    }
+    graphic_font_ = *font;
+    return true;
+}
+
+void GraphicsWindow::out_gtext(std::string_view utf8) {
+    if (!std::isfinite(cur_x_) || !std::isfinite(cur_y_)) {
+        return;
+    }
+    const QString text = qstring(utf8);
+    const QFontMetrics metrics(graphic_font_);
+    const QPointF corner(std::round(cur_x_), std::round(cur_y_));
+    QPainter painter(&image_);
+    painter.setClipRect(
+        QRect(QPoint(viewport_.left, viewport_.top), QPoint(viewport_.right, viewport_.bottom)));
+    painter.setFont(graphic_font_);
+    painter.setPen(colour_of(colour_));
+    painter.drawText(corner + QPointF(0, metrics.ascent()), text);
+    painter.end();
+    cur_x_ += metrics.horizontalAdvance(text);
+    update();
+}
+
+void GraphicsWindow::set_text_position(int row, int column) {
+    text_row_ = std::max(row, 1);
+    text_column_ = std::max(column, 1);
+}
+
+void GraphicsWindow::out_text(std::string_view utf8) {
+    const QString text = qstring(utf8);
+    const QFontMetrics metrics(text_font_);
+    QPainter painter(&image_);
+    painter.setFont(text_font_);
+    for (const QChar ch : text) {
+        if (ch == QLatin1Char('\n')) {
+            ++text_row_;
+            text_column_ = 1;
+            continue;
+        }
+        // Each character fills its own cell, so columns line up whatever the glyph widths.
+        const QRect cell((text_column_ - 1) * cell_width_, (text_row_ - 1) * cell_height_,
+                         cell_width_, cell_height_);
+        painter.fillRect(cell, colour_of(background_));
+        painter.setPen(colour_of(text_colour_));
+        painter.drawText(QPointF(cell.left(), cell.top() + metrics.ascent()), QString(ch));
+        ++text_column_;
+    }
+    painter.end();
+    update();
+}
+
+void GraphicsWindow::write_record(std::string_view utf8) {
+    out_text(utf8);
+    ++text_row_;
+    text_column_ = 1;
+}
+
+void GraphicsWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), colour_of(background_));
+    painter.drawImage(0, 0, image_);
+}
+
+void GraphicsWindow::mousePressEvent(QMouseEvent* event) {
+    if (mouse_press_) {
+        mouse_press_(event->button());
+    }
+    event->accept();
+}
+
+}  // namespace platform

@@ -1,0 +1,115 @@
+#pragma once
+// A graphics window: a retained image that every drawing goes into, so the window repaints itself
+// after it was covered, resized or tiled, and the drawing state of that one window.
+
+#include <QFont>
+#include <QImage>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/frame/line_raster.h"
+#include "platform/frame/window_config.h"
+
+namespace platform {
+
+inline constexpr std::uint16_t kSolidLine = 0xFFFF;
+
+class GraphicsWindow : public QWidget {
+    Q_OBJECT
+
+  public:
+    // `default_size`: the image size when a configuration leaves the size to the layer.
+    explicit GraphicsWindow(QSize default_size, QWidget* parent = nullptr);
+
+    const QImage& image() const { return image_; }
+    QSize sizeHint() const override { return image_.size(); }
+    int text_cell_width() const { return cell_width_; }
+    int text_cell_height() const { return cell_height_; }
+
+    // Settles and applies `config` (see settle_window_config); a new configuration starts with the
+    // whole window as viewport, no window coordinates and the text position at row 1, column 1.
+    // The title and the size on screen are the host's to apply.
+    bool configure(WindowConfig& config);
+
+    // Colours by palette index; an index outside 0..15 is refused and changes nothing.
+    bool set_background_colour(int index);
+    bool set_colour(int index);
+    bool set_text_colour(int index);
+    int background_colour() const { return background_; }
+    int colour() const { return colour_; }
+
+    // Fills the whole window with the background colour; the text position goes back to 1, 1.
+    void clear();
+
+    void set_line_style(std::uint16_t mask) { line_style_ = mask; }
+    std::uint16_t line_style() const { return line_style_; }
+
+    // The viewport: pixel positions are counted from its upper left corner and drawing is clipped
+    // to it. Edges are included; they are put in order and cut to the window.
+    void set_viewport(int left, int top, int right, int bottom);
+    // Window coordinates over the viewport: x1..x2 left to right, y1..y2 bottom to top when
+    // `y_upwards`, else top to bottom. False (nothing changed) for an empty range.
+    bool set_window(bool y_upwards, double x1, double y1, double x2, double y2);
+
+    // Current point, in viewport pixels or in window coordinates.
+    void move_to(int x, int y);
+    void move_to_w(double x, double y);
+    // A line in the drawing colour and line style from the current point, which moves to its end.
+    void line_to_w(double x, double y);
+
+    // Selects the graphic-text font from a font text ("t'Arial'h14pb"); false keeps the font.
+    bool select_font(std::string_view font_text);
+    // Graphic text in the drawing colour with its upper left corner at the current point, which
+    // moves to the text's right end.
+    void out_gtext(std::string_view utf8);
+
+    // Text in the window's text font at a row and column counted from 1.
+    void set_text_position(int row, int column);
+    int text_row() const { return text_row_; }
+    int text_column() const { return text_column_; }
+    // Writes at the text position and moves it behind the text; '\n' starts the next row.
+    void out_text(std::string_view utf8);
+    // Writes one record at the text position and moves to column 1 of the next row.
+    void write_record(std::string_view utf8);
+
+    // Called for every mouse button pressed inside the window.
+    void on_mouse_press(std::function<void(Qt::MouseButton)> handler) {
+        mouse_press_ = std::move(handler);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+  private:
+    QColor colour_of(int index) const;
+    void reset_drawing_state();
+    // Window coordinates to pixels of the image.
+    double pixel_x(double x) const;
+    double pixel_y(double y) const;
+
+    QSize default_size_;
+    QImage image_;
+    int background_ = 0;
+    int colour_ = 15;
+    int text_colour_ = 15;
+    std::uint16_t line_style_ = kSolidLine;
+    PixelRect viewport_;  // the clip: the viewport cut to the image
+    int viewport_origin_x_ = 0, viewport_origin_y_ = 0, viewport_right_ = 0, viewport_bottom_ = 0;
+    bool window_set_ = false;
+    bool y_upwards_ = true;
+    double wx1_ = 0, wy1_ = 0, wx2_ = 1, wy2_ = 1;
+    double cur_x_ = 0, cur_y_ = 0;  // image pixels
+    QFont graphic_font_;
+    QFont text_font_;
+    int cell_width_ = 8;
+    int cell_height_ = 16;
+    int text_row_ = 1;
+    int text_column_ = 1;
+    std::function<void(Qt::MouseButton)> mouse_press_;
+};
+
+}  // namespace platform

@@ -1,0 +1,275 @@
+#include "platform/frame/frame.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTest>
+
+#include "platform/frame/palette.h"
+#include "platform/testing/modal_driver.h"
+
+namespace {
+
+using platform::Frame;
+using platform::GraphicsWindow;
+using platform::MenuItemKind;
+using platform::WindowConfig;
+
+QStringList bar_texts(const Frame& frame) {
+    QStringList out;
+    for (QAction* a : frame.menu_bar()->actions()) {
+        out << a->text();
+    }
+    return out;
+}
+
+TEST(Frame, CaptionIsTheExecutableBaseName) {
+    Frame frame;
+    EXPECT_EQ(frame.window()->windowTitle(), "platform_tests");
+}
+
+TEST(Frame, MenuBarShowsTitlesWithItemsAndBarCommands) {
+    Frame frame("t");
+    int runs = 0;
+    ASSERT_TRUE(frame.insert_menu(1, 0, MenuItemKind::Command, "&Файл", Frame::empty_routine()));
+    ASSERT_TRUE(
+        frame.insert_menu(1, 1, MenuItemKind::Command, "О &программе", [&](bool) { ++runs; }));
+    ASSERT_TRUE(frame.insert_menu(1, 2, MenuItemKind::Separator, "", Frame::empty_routine()));
+    ASSERT_TRUE(frame.insert_menu(1, 3, MenuItemKind::Command, "Вы&ход", frame.exit_routine()));
+    ASSERT_TRUE(frame.insert_menu(2, 0, MenuItemKind::Command, "&Ввод", [&](bool) { runs += 10; }));
+    EXPECT_EQ(bar_texts(frame), (QStringList{"&Файл", "&Ввод"}));
+    QMenu* file = frame.menu_bar()->actions()[0]->menu();
+    ASSERT_NE(file, nullptr);
+    ASSERT_EQ(file->actions().size(), 3);
+    EXPECT_TRUE(file->actions()[1]->isSeparator());
+    EXPECT_EQ(frame.menu_bar()->actions()[1]->menu(), nullptr);  // the title is the command
+
+    // A click runs the routine once the menu has closed.
+    file->actions()[0]->trigger();
+    frame.menu_bar()->actions()[1]->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(runs, 11);
+    EXPECT_FALSE(frame.run_menu_routine(1, 2));  // separator
+    EXPECT_FALSE(frame.run_menu_routine(4, 0));
+    EXPECT_TRUE(frame.delete_menu(2, 0));
+    EXPECT_FALSE(frame.delete_menu(6, 0));
+    EXPECT_EQ(bar_texts(frame), (QStringList{"&Файл"}));
+}
+
+TEST(Frame, OneRoutineAtATime) {
+    Frame frame("t");
+    bool inner_started = true;
+    frame.insert_menu(1, 0, MenuItemKind::Command, "a",
+                      [&](bool) { inner_started = frame.run_menu_routine(2, 0); });
+    frame.insert_menu(2, 0, MenuItemKind::Command, "b", Frame::empty_routine());
+    EXPECT_TRUE(frame.run_menu_routine(1, 0));
+    EXPECT_FALSE(inner_started);
+    EXPECT_FALSE(frame.routine_running());
+}
+
+TEST(Frame, ExitClosesTheFrameAndTileArranges) {
+    Frame frame("t");
+    frame.insert_menu(1, 0, MenuItemKind::Command, "x", frame.exit_routine());
+    frame.start(true, {});
+    ASSERT_TRUE(frame.window()->isVisible());
+    EXPECT_TRUE(frame.run_menu_routine(1, 0));
+    EXPECT_FALSE(frame.window()->isVisible());
+}
+
+TEST(Frame, StartRunsTheMainProgramAndTheWaitSeesRightClicks) {
+    Frame frame("t");
+    frame.request_maximised(true, true);
+    int clicks = 0;
+    bool ran = false;
+    frame.start(true, [&] {
+        ran = true;
+        EXPECT_TRUE(frame.routine_running());
+        frame.toggle_status_bar();
+        frame.wait_mouse_events(platform::MouseEventKind::RightButtonDown, [&] { ++clicks; });
+    });
+    EXPECT_TRUE(ran);
+    EXPECT_FALSE(frame.status_bar_visible());
+    EXPECT_TRUE(frame.window()->isMaximized());
+    QTest::mouseClick(&frame.main_window(), Qt::RightButton);
+    QTest::mouseClick(&frame.main_window(), Qt::LeftButton);
+    QTest::mouseClick(&frame.main_window(), Qt::RightButton);
+    EXPECT_EQ(clicks, 2);
+    frame.toggle_status_bar();
+    EXPECT_TRUE(frame.status_bar_visible());
+}
+
+TEST(Frame, UnitsAreChildWindowsAndTheMainWindowIsTheFallbackTarget) {
+    Frame frame("t");
+    frame.start(true, {});
+    EXPECT_EQ(&frame.current(), &frame.main_window());
+    ASSERT_TRUE(frame.open_unit(10, "Qy"));
+    ASSERT_TRUE(frame.open_unit(20, "lср.x"));
+    EXPECT_EQ(&frame.current(), frame.unit_window(20));
+    EXPECT_EQ(frame.window_title(*frame.unit_window(20)), "lср.x");
+    frame.close_unit(30);  // not open: nothing
+    frame.close_unit(20);
+    EXPECT_FALSE(frame.unit_open(20));
+    EXPECT_EQ(frame.unit_window(20), nullptr);
+    EXPECT_EQ(&frame.current(), &frame.main_window());
+    EXPECT_TRUE(frame.unit_open(10));
+    frame.close_unit(10);
+    EXPECT_EQ(frame.window()->findChild<QMdiArea*>()->subWindowList().size(), 1);
+}
+
+TEST(Frame, ConfigurationSetsSizeAndTitleOrIsRefusedAndAdjusted) {
+    Frame frame("t");
+    frame.start(true, {});
+    frame.open_unit(10, "Qy");
+    WindowConfig config;
+    config.width = 620;
+    config.height = 450;
+    config.title = "Qy - габаритные размеры";
+    ASSERT_TRUE(frame.configure(config));
+    GraphicsWindow& w = *frame.unit_window(10);
+    EXPECT_EQ(w.image().size(), QSize(620, 450));
+    EXPECT_EQ(w.size(), QSize(620, 450));
+    EXPECT_EQ(frame.window_title(w), "Qy - габаритные размеры");
+
+    WindowConfig bad;
+    bad.width = 100000;
+    bad.text_rows = 500;
+    bad.title = std::string(90, 'x');
+    EXPECT_FALSE(frame.configure(bad));
+    EXPECT_EQ(w.image().size(), QSize(620, 450));  // refused: nothing changed
+    EXPECT_EQ(bad.width, platform::kMaxWindowPixels);
+    EXPECT_EQ(bad.title.size(), 80u);
+    EXPECT_TRUE(frame.configure(bad));  // the adjusted record is honoured
+
+    WindowConfig defaults;  // every field left to the layer, no title
+    EXPECT_TRUE(frame.configure(defaults));
+}
+
+QColor pixel(const GraphicsWindow& w, int x, int y) {
+    return w.image().pixelColor(x, y);
+}
+
+TEST(GraphicsWindow, ClearFillsWithTheBackgroundAndLinesUseWindowCoordinates) {
+    GraphicsWindow w(QSize(620, 450));
+    ASSERT_TRUE(w.set_background_colour(8));
+    EXPECT_FALSE(w.set_background_colour(16));
+    w.clear();
+    EXPECT_EQ(pixel(w, 0, 0), QColor(128, 128, 128));
+    EXPECT_EQ(pixel(w, 619, 449), QColor(128, 128, 128));
+    ASSERT_TRUE(w.set_colour(7));
+    w.set_viewport(61, 42, 450, 341);
+    ASSERT_TRUE(w.set_window(true, 0, 0, 390, 300));
+    // y = 0 is the bottom edge of the plot area, y = 300 its top, x 0..390 its width.
+    w.move_to_w(0, 0);
+    w.line_to_w(390, 0);
+    EXPECT_EQ(pixel(w, 61, 341), QColor(192, 192, 192));
+    EXPECT_EQ(pixel(w, 450, 341), QColor(192, 192, 192));
+    EXPECT_EQ(pixel(w, 451, 341), QColor(128, 128, 128));
+    w.move_to_w(0, 150);
+    w.line_to_w(390, 150);
+    EXPECT_EQ(pixel(w, 200, 192), QColor(192, 192, 192));  // 341 - 150 * 299 / 300, rounded
+    // A point far above the plot area is clipped at its top edge.
+    w.move_to_w(195, 0);
+    w.line_to_w(195, 1e9);
+    EXPECT_EQ(pixel(w, 256, 42), QColor(192, 192, 192));
+    EXPECT_EQ(pixel(w, 256, 41), QColor(128, 128, 128));
+}
+
+TEST(GraphicsWindow, DashedVerticalsAlternateTwoPixels) {
+    GraphicsWindow w(QSize(100, 100));
+    w.set_background_colour(8);
+    w.clear();
+    w.set_colour(7);
+    w.set_line_style(0xCCCC);
+    w.move_to(10, 0);
+    w.set_window(false, 0, 0, 99, 99);
+    w.move_to_w(10, 0);
+    w.line_to_w(10, 7);
+    const QColor on(192, 192, 192);
+    const QColor off(128, 128, 128);
+    const std::vector<QColor> expected{on, on, off, off, on, on, off, off};
+    for (int y = 0; y < 8; ++y) {
+        EXPECT_EQ(pixel(w, 10, y), expected[static_cast<std::size_t>(y)]) << y;
+    }
+}
+
+// Bounding box of the pixels of one colour.
+QRect box_of(const QImage& image, QColor colour) {
+    QRect box;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) == colour) {
+                box |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return box;
+}
+
+TEST(GraphicsWindow, GraphicTextHasItsTopLeftCornerAtThePoint) {
+    GraphicsWindow w(QSize(200, 100));
+    w.set_background_colour(8);
+    w.clear();
+    w.set_colour(7);
+    ASSERT_TRUE(w.select_font("t'Arial'h14pb"));
+    EXPECT_FALSE(w.select_font("t'Arial"));
+    w.move_to(30, 26);
+    w.out_gtext("Qy(B)");
+    const QRect box = box_of(w.image(), QColor(192, 192, 192));
+    ASSERT_FALSE(box.isEmpty());
+    EXPECT_GE(box.left(), 30);
+    EXPECT_LE(box.left(), 32);
+    EXPECT_GE(box.top(), 26);
+    EXPECT_LE(box.bottom(), 26 + 14);
+}
+
+TEST(GraphicsWindow, TextRowsAndColumnsUseTheTextCell) {
+    GraphicsWindow w(QSize(620, 450));
+    w.set_background_colour(8);
+    w.clear();
+    w.set_text_colour(15);
+    w.set_text_position(24, 3);
+    w.write_record("B1= 3");
+    EXPECT_EQ(w.text_row(), 25);
+    EXPECT_EQ(w.text_column(), 1);
+    const QRect box = box_of(w.image(), QColor(255, 255, 255));
+    ASSERT_FALSE(box.isEmpty());
+    const int cw = w.text_cell_width();
+    const int ch = w.text_cell_height();
+    EXPECT_GE(box.left(), 2 * cw);
+    EXPECT_GE(box.top(), 23 * ch);
+    EXPECT_LT(box.bottom(), 24 * ch);
+    EXPECT_LT(box.right(), 7 * cw);
+}
+
+TEST(GraphicsWindow, RepaintsItsDrawingAfterResizeAndTile) {
+    Frame frame("t");
+    frame.start(true, {});
+    frame.open_unit(10, "a");
+    WindowConfig config;
+    config.width = 200;
+    config.height = 130;
+    frame.configure(config);
+    GraphicsWindow& w = frame.current();
+    w.set_background_colour(8);
+    w.clear();
+    w.set_colour(7);
+    w.set_window(true, 0, 0, 199, 129);
+    w.move_to_w(0, 65);
+    w.line_to_w(199, 65);
+    frame.tile();
+    w.parentWidget()->resize(260, 220);
+    QCoreApplication::processEvents();
+    const QImage shown = w.grab().toImage();
+    ASSERT_GT(shown.height(), 130);  // larger than the drawing: the rest is background
+    EXPECT_EQ(shown.pixelColor(10, 64), QColor(192, 192, 192));
+    EXPECT_EQ(shown.pixelColor(10, 20), QColor(128, 128, 128));
+    EXPECT_EQ(shown.pixelColor(10, 129), QColor(128, 128, 128));
+}
+
+}  // namespace
