@@ -1,0 +1,45 @@
+// Opening a parameter file (also once at start-up, without its dialog) and saving the parameters
+// in memory.
+
+#include <QAction>
+
+#include "algselect/core/param_file.h"
+#include "algselect/ui/main_window.h"
+
+namespace algselect {
+
+void TForm1::Work_OpenParamClick() {
+    // At start-up the preset name is taken without showing the dialog.
+    if (!StartupFlag && !OpenDialog2.Execute(this)) {
+        return;
+    }
+    const ParamFileLoad load = ReadParamFile(OpenDialog2.FileName.toStdString());
+    if (!load.opened) {
+        return;
+    }
+    switch (load.read.status) {
+        case FileReadStatus::BadHeader:
+            ShowError("Неправильный формат файла");
+            StartupFlag = false;
+            return;
+        case FileReadStatus::ReadError:
+            ShowError("Ошибка при чтении файла");
+            StartupFlag = false;
+            return;
+        case FileReadStatus::Ok:
+            break;
+    }
+    Teach_SaveParam->setEnabled(true);
+    Tables = load.read.tables;
+}
+
+void TForm1::Teach_SaveParamClick() {
+    if (!SaveDialog2.Execute(this)) {
+        return;
+    }
+    if (!WriteParamFile(SaveDialog2.FileName.toStdString(), Tables).ok()) {
+        ShowError("Ошибка при записи файла");
+    }
+}
+
+}  // namespace algselect
