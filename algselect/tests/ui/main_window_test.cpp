@@ -177,6 +177,7 @@ TEST_F(MainWindow, ChangingTheTabInDecisionModeCarriesEqualFields) {
 
 TEST_F(MainWindow, ChangingTheTabInBrowseModeStartsAtRecordOne) {
     form->ShowBrowseMode();
+    form->Cases.lists[4].push_back(Matrix(1, 9));  // the placement group has one record
     form->Edit16->setText("3");
     ClickTab(form->TabSheet3);
     EXPECT_EQ(form->Edit16->text(), "1");
