@@ -27,7 +27,7 @@ ChartPlan BuildCharts(const UncertaintyState& state, std::string_view separator)
     const int k = state.SweepParam;
     ChartPlan plan;
     for (int c = 1; c <= kOutputCount; ++c) {
-        ChartSpec& chart = plan[c - 1];
+        ChartData& chart = plan[c - 1];
         chart.title = std::string(kOutputNames[c]) + "(" + kSweepInputNames.at(k) + ")";
         chart.axis_title = kAxisTitles[c];
         chart.visible = c != OUT_Q || state.ModuleSettings.ModuleKind != 0;

@@ -16,7 +16,7 @@ namespace uncertainty {
 void SelectionFormCreated(UncertaintyState& state);
 void SweepParamChosen(UncertaintyState& state, int item_index);
 
-struct ChartSpec {
+struct ChartData {
     std::string title;       // "Lsrx(B)" ... "Q(n)"
     std::string axis_title;  // "Lsr.x", "Lsr.y", "V", ...
     bool visible = true;     // the Q chart shows for printed boards only
@@ -24,7 +24,7 @@ struct ChartSpec {
     std::array<std::string, kSweepColumns> values;
 };
 
-using ChartPlan = std::array<ChartSpec, kOutputCount>;
+using ChartPlan = std::array<ChartData, kOutputCount>;
 
 // The charts for input SweepParam from the study tables as they are now.
 ChartPlan BuildCharts(const UncertaintyState& state, std::string_view separator);
