@@ -2,6 +2,7 @@
 // message of the outcome and the calculation log.
 
 #include <QAction>
+#include <memory>
 
 #include "algselect/core/learning.h"
 #include "algselect/ui/main_window.h"
@@ -12,13 +13,10 @@
 namespace algselect {
 
 void TForm1::Teach_calcClick() {
-    LearningOutcome outcome;
-    {
-        TForm5 progress;
-        progress.ShowNow();
-        outcome = LearnClassParameters(Cases, [&progress] { progress.StepIt(); });
-        progress.close();
-    }
+    auto progress = std::make_unique<TForm5>();
+    progress->ShowNow();
+    LearningOutcome outcome = LearnClassParameters(Cases, [&progress] { progress->StepIt(); });
+    progress->close();
     const bool logged = WriteLearningLog(ProgramFile("log.txt"), outcome.log).ok();
 
     switch (outcome.status) {
@@ -39,6 +37,8 @@ void TForm1::Teach_calcClick() {
     } else {
         ShowError("Расчет не выполнен!");
     }
+
+    progress.reset();
 
     // Without a log written now, the viewer keeps its warning rather than show an older log.
     TForm2 viewer;
