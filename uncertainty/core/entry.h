@@ -1,0 +1,89 @@
+#pragma once
+// The entry steps as plain functions: the start values each form's creation sets, the range
+// checks, and the presses of the entry forms, which read the field texts, store what they read and
+// say what the form does next.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "uncertainty/core/messages.h"
+#include "uncertainty/core/state.h"
+
+namespace uncertainty {
+
+// What a form does after a press: the form closes (or stays), the message box shown, the step
+// that follows.
+enum class NextStep {
+    None,
+    OpenInputY,           // a new combination entry form
+    EnableInterrelation,  // the main menu's interrelation study becomes usable
+    OpenConfirmation,     // a new confirmation form
+    OpenExpert,           // a new experts' form
+    OpenResult,           // a new result form, whose creation runs the decision
+};
+
+struct StepOutcome {
+    bool close_form = false;
+    std::optional<StepMessage> message;  // shown after the form is closed, if it closes
+    NextStep next = NextStep::None;
+    bool count_locked = false;  // the count field is read-only from now on
+    // A field text that did not convert, or a value beyond its type: the text for the program's
+    // error box (see ErrorBoxText). What was stored before the failing field stays stored.
+    std::string failure;
+};
+
+// Start values set by the creation of each form.
+void InputFormCreated(UncertaintyState& state);   // module settings defaults, re-entry flags 0
+void InputXFormCreated(UncertaintyState& state);  // XEntryIndex 1
+void InputYFormCreated(UncertaintyState& state);  // YEntryIndex 1
+void CriteriaFormCreated(UncertaintyState& state);
+void ExpertFormCreated(UncertaintyState& state);
+
+// Range checks, bounds included.
+bool SolutionCountAdmitted(int count);     // 1..6
+bool CombinationCountAdmitted(int count);  // 1..7
+bool ExpertCountAdmitted(int count);       // 1..5
+bool SolutionAdmitted(const XSet& x, int s);
+bool CombinationAdmitted(const YSet& y, int c);
+
+// Texts of the design-solution form: the count, then Nx, Ny, Tx, Ty, Lsrx, Lsry.
+struct XEntryTexts {
+    std::string count;
+    std::array<std::string, 6> values;
+};
+// Texts of the combination form: the count, then B, C, Hx, Hy, Bz, Bp, tr, n, r.
+struct YEntryTexts {
+    std::string count;
+    std::array<std::string, 9> values;
+};
+
+StepOutcome XEntryPress(UncertaintyState& state, const XEntryTexts& texts,
+                        std::string_view separator);
+StepOutcome YEntryPress(UncertaintyState& state, const YEntryTexts& texts,
+                        std::string_view separator);
+
+// "ОК" of the criteria form with the nine boxes as ticked (output order).
+StepOutcome CriteriaPress(UncertaintyState& state, const std::array<bool, kOutputCount>& ticked);
+// The Q box is offered for printed boards only.
+bool QCriterionOffered(const ModuleSettings& settings);
+
+// One expert's pick of the pair shown.
+StepOutcome ExpertPress(UncertaintyState& state, std::string_view count_text);
+
+// Paging through the design solutions (or combinations) shown to the experts: one step forward
+// (+1) or back (-1), nothing at either end. True when the shown item changed.
+bool PageShownX(UncertaintyState& state, int step);
+bool PageShownY(UncertaintyState& state, int step);
+
+// The list texts of a design solution (Nx, Ny, Tx, Ty, Lsrx, Lsry) and of a combination
+// (B, C, Hx, Hy, Bz, Bp, tr, n, r): Num4 of each value.
+std::array<std::string, 6> SolutionListTexts(const XSet& x, int s, std::string_view separator);
+std::array<std::string, 9> CombinationListTexts(const YSet& y, int c, std::string_view separator);
+
+// "Изменить Х" and "Изменить Y" of the confirmation form.
+void ReenterXChosen(UncertaintyState& state);
+void ReenterYChosen(UncertaintyState& state);
+
+}  // namespace uncertainty

@@ -1,0 +1,238 @@
+#include "uncertainty/core/number_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "uncertainty/core/failure.h"
+#include "uncertainty/core/real80.h"
+
+namespace uncertainty {
+
+namespace {
+
+std::string exponent_digits(int exponent) {
+    return std::to_string(exponent < 0 ? -exponent : exponent);
+}
+
+}  // namespace
+
+std::string GeneralNumberText(long double value, std::string_view separator) {
+    if (std::isnan(value)) {
+        return "NAN";
+    }
+    if (std::isinf(value)) {
+        return value > 0 ? "INF" : "-INF";
+    }
+    if (value == 0) {
+        return "0";
+    }
+    // Correct rounding to 15 significant digits of the exact binary value: d.dddddddddddddde±x.
+    char buffer[64];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
+    const std::string_view scientific(buffer, static_cast<std::size_t>(result.ptr - buffer));
+
+    const bool negative = scientific.front() == '-';
+    const std::size_t e_pos = scientific.find('e');
+    std::string digits;
+    for (char c : scientific.substr(0, e_pos)) {
+        if (c >= '0' && c <= '9') {
+            digits += c;
+        }
+    }
+    int exponent10 = 0;
+    const std::string_view exponent_text = scientific.substr(e_pos + 1);
+    std::from_chars(exponent_text.data() + (exponent_text.front() == '+' ? 1 : 0),
+                    exponent_text.data() + exponent_text.size(), exponent10);
+    while (digits.size() > 1 && digits.back() == '0') {
+        digits.pop_back();
+    }
+    // The value is 0.d1...dm x 10^E.
+    const int E = exponent10 + 1;
+    const int m = static_cast<int>(digits.size());
+
+    std::string text = negative ? "-" : "";
+    if (E >= -3 && E <= 15) {
+        if (E <= 0) {
+            text += "0";
+            text += separator;
+            text.append(static_cast<std::size_t>(-E), '0');
+            text += digits;
+        } else if (m <= E) {
+            text += digits;
+            text.append(static_cast<std::size_t>(E - m), '0');
+        } else {
+            text += digits.substr(0, static_cast<std::size_t>(E));
+            text += separator;
+            text += digits.substr(static_cast<std::size_t>(E));
+        }
+    } else {
+        text += digits[0];
+        if (m > 1) {
+            text += separator;
+            text += digits.substr(1);
+        }
+        text += 'E';
+        if (E - 1 < 0) {
+            text += '-';
+        }
+        text += exponent_digits(E - 1);
+    }
+    return text;
+}
+
+std::string FirstChars(std::string_view text, std::size_t count) {
+    std::size_t chars = 0;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        // A UTF-8 character starts at every byte that is not a continuation byte.
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+            if (chars == count) {
+                break;
+            }
+            ++chars;
+        }
+        ++i;
+    }
+    return std::string(text.substr(0, i));
+}
+
+std::string Num5(long double value, std::string_view separator) {
+    return FirstChars(GeneralNumberText(value, separator), 5);
+}
+
+std::string Num4(long double value, std::string_view separator) {
+    return FirstChars(GeneralNumberText(value, separator), 4);
+}
+
+std::string Cell7(long double value, std::string_view separator) {
+    std::string cell = Num5(value, separator);
+    std::size_t chars = 0;
+    for (unsigned char c : cell) {
+        chars += (c & 0xC0) != 0x80 ? 1 : 0;
+    }
+    cell.append(7 - chars, ' ');
+    return cell;
+}
+
+namespace {
+
+std::string_view trim_blanks(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    const std::size_t last = text.find_last_not_of(' ');
+    return text.substr(first, last - first + 1);
+}
+
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+[[noreturn]] void fail_real_text(std::string_view text) {
+    throw Failure(FailureKind::BadNumberText,
+                  "'" + std::string(text) + "' is not a valid floating point value");
+}
+
+[[noreturn]] void fail_integer_text(std::string_view text) {
+    throw Failure(FailureKind::BadNumberText,
+                  "'" + std::string(text) + "' is not a valid integer value");
+}
+
+}  // namespace
+
+long double ReadReal(std::string_view text, std::string_view separator) {
+    const std::string_view body = trim_blanks(text);
+    // The text rewritten with a point, for the locale-free conversion.
+    std::string plain;
+    std::size_t i = 0;
+    if (i < body.size() && (body[i] == '+' || body[i] == '-')) {
+        if (body[i] == '-') {
+            plain += '-';
+        }
+        ++i;
+    }
+    int mantissa_digits = 0;
+    while (i < body.size() && is_digit(body[i])) {
+        plain += body[i++];
+        ++mantissa_digits;
+    }
+    if (!separator.empty() && body.substr(i, separator.size()) == separator) {
+        plain += '.';
+        i += separator.size();
+        while (i < body.size() && is_digit(body[i])) {
+            plain += body[i++];
+            ++mantissa_digits;
+        }
+    }
+    if (mantissa_digits == 0) {
+        fail_real_text(text);
+    }
+    if (i < body.size() && (body[i] == 'E' || body[i] == 'e')) {
+        plain += 'e';
+        ++i;
+        if (i < body.size() && (body[i] == '+' || body[i] == '-')) {
+            plain += body[i++];
+        }
+        int exponent_digits = 0;
+        while (i < body.size() && is_digit(body[i])) {
+            plain += body[i++];
+            ++exponent_digits;
+        }
+        if (exponent_digits == 0) {
+            fail_real_text(text);
+        }
+    }
+    if (i != body.size()) {
+        fail_real_text(text);
+    }
+    long double value = 0;
+    const auto result = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+    if (result.ec != std::errc() || result.ptr != plain.data() + plain.size()) {
+        fail_real_text(text);
+    }
+    return value;
+}
+
+float ReadFloat32(std::string_view text, std::string_view separator) {
+    const long double value = ReadReal(text, separator);
+    // From half a unit above the largest float on, rounding gives no float any more.
+    if (std::fabs(value) >= 0x1.ffffffp127L) {
+        fail_overflow();
+    }
+    return static_cast<float>(value);
+}
+
+std::int32_t ReadInteger(std::string_view text) {
+    const std::string_view body = trim_blanks(text);
+    std::size_t start = 0;
+    bool negative = false;
+    if (!body.empty() && (body[0] == '+' || body[0] == '-')) {
+        negative = body[0] == '-';
+        start = 1;
+    }
+    const std::string_view digits = body.substr(start);
+    if (digits.empty()) {
+        fail_integer_text(text);
+    }
+    std::int64_t value = 0;
+    for (char c : digits) {
+        if (!is_digit(c)) {
+            fail_integer_text(text);
+        }
+        value = value * 10 + (c - '0');
+        if (value > std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1) {
+            fail_integer_text(text);
+        }
+    }
+    value = negative ? -value : value;
+    if (value > std::numeric_limits<std::int32_t>::max()) {
+        fail_integer_text(text);
+    }
+    return static_cast<std::int32_t>(value);
+}
+
+}  // namespace uncertainty

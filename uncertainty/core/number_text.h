@@ -1,0 +1,40 @@
+#pragma once
+// The number texts of the uncertainty decision program and its reading of the designer's field
+// texts. Texts are UTF-8; cuts and widths count characters, as they do in the code page 1251 file.
+// The decimal separator is the user's setting, read once at start and passed in, never the C
+// locale's.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace uncertainty {
+
+// The decimal text of an 80-bit value with at most 15 significant digits, trailing zeros dropped:
+// fixed notation for decimal exponents -3..15 of the form 0.d1d2... x 10^E, scientific otherwise
+// ("1,5E-5", "2E15"). Zero is "0"; no thousands separator.
+std::string GeneralNumberText(long double value, std::string_view separator);
+
+// The first `count` characters of a text (all of it when shorter), cut, never rounded or padded.
+std::string FirstChars(std::string_view text, std::size_t count);
+
+// The first five, resp. four, characters of GeneralNumberText.
+std::string Num5(long double value, std::string_view separator);
+std::string Num4(long double value, std::string_view separator);
+// Num5 followed by blanks to exactly seven characters: one cell of a report table.
+std::string Cell7(long double value, std::string_view separator);
+
+// A real in a field text: blanks around it are ignored; an optional sign, digits with at most one
+// separator, and an optional exponent "E" or "e" with an optional sign. Anything else is a
+// BadNumberText failure "'<text>' is not a valid floating point value".
+long double ReadReal(std::string_view text, std::string_view separator);
+
+// The same, rounded to a 32-bit float as the entry forms store it; a value beyond the float range
+// is an Overflow failure.
+float ReadFloat32(std::string_view text, std::string_view separator);
+
+// A whole number in a field text: blanks around it ignored, an optional sign and digits, within
+// 32 bits; anything else is a BadNumberText failure "'<text>' is not a valid integer value".
+std::int32_t ReadInteger(std::string_view text);
+
+}  // namespace uncertainty

@@ -1,0 +1,40 @@
+#include "uncertainty/core/output_texts.h"
+
+#include "common/cp1251.h"
+#include "common/text_file.h"
+
+namespace uncertainty {
+
+std::optional<std::vector<std::string>> ReadReportLines(const std::filesystem::path& path) {
+    const auto bytes = common::read_file(path);
+    if (!bytes) {
+        return std::nullopt;
+    }
+    // 0x98, the one byte code page 1251 leaves undefined, is shown as a question mark.
+    std::string text;
+    for (char c : *bytes) {
+        text += c == '\x98' ? '?' : c;
+    }
+    const std::string utf8 = common::to_utf8(text);
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        if (utf8[i] == '\r' || utf8[i] == '\n') {
+            lines.push_back(utf8.substr(start, i - start));
+            if (utf8[i] == '\r' && i + 1 < utf8.size() && utf8[i + 1] == '\n') {
+                ++i;
+            }
+            start = i + 1;
+        }
+    }
+    if (start < utf8.size()) {
+        lines.push_back(utf8.substr(start));
+    }
+    return lines;
+}
+
+int PrintLineStep(int page_height) {
+    return page_height / 60;
+}
+
+}  // namespace uncertainty

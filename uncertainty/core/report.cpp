@@ -1,0 +1,198 @@
+#include "uncertainty/core/report.h"
+
+#include "common/cp1251.h"
+#include "uncertainty/core/number_text.h"
+
+namespace uncertainty {
+
+namespace {
+
+const std::string kUnderscoreLine(82, '_');
+const std::string kHyphenLine(82, '-');
+const std::string kAsteriskLine(45, '*');
+
+std::string SpacedHyphens() {
+    std::string line;
+    for (int i = 0; i < 42; ++i) {
+        line += i < 41 ? "- " : "-";
+    }
+    return line;
+}
+
+// "X1     ", "Y7     ": an index label of seven characters.
+std::string IndexCell(char axis, int index) {
+    std::string cell = axis + std::to_string(index);
+    cell.append(7 - cell.size(), ' ');
+    return cell;
+}
+
+void AddSeparatorBlock(std::vector<std::string>& lines) {
+    lines.emplace_back();
+    lines.push_back(kUnderscoreLine);
+    lines.emplace_back();
+}
+
+}  // namespace
+
+std::string ModuleKindText(std::uint8_t ModuleKind) {
+    return ModuleKind == 0 ? "интегральная микросхема" : "печатная плата";
+}
+
+std::string PinLayoutText(std::uint8_t PinLayout) {
+    switch (PinLayout) {
+        case 2:
+            return "по двум противоположным сторонам модуля";
+        case 3:
+            return "равномерно по периметру коммутационного поля модуля";
+        default:
+            return "по одной стороне модуля";
+    }
+}
+
+std::string PlacementCriterionText(std::uint8_t PlacementCriterion) {
+    return PlacementCriterion == 2 ? "элементы располагаются случайным образом"
+                                   : "минимальная суммарная длина сигнальных соединений";
+}
+
+std::vector<std::string> WritePayoffMatrix(const PayoffMatrix& m, std::string_view output_name,
+                                           int nX, int nY, std::string_view separator) {
+    std::vector<std::string> lines;
+    lines.push_back("Платежная матрица, рассчитанная на основе критерия " +
+                    std::string(output_name));
+    lines.emplace_back();
+    std::string header = "Xs\\Yi  ";
+    for (int j = 1; j <= nY; ++j) {
+        header += IndexCell('Y', j);
+    }
+    header += "Kmax   Kmin   Ksred  Rmax";
+    lines.push_back(header);
+    for (int i = 1; i <= nX; ++i) {
+        std::string row = IndexCell('X', i);
+        for (int j = 1; j <= nY + 4; ++j) {
+            row += Cell7(m(i, j), separator);
+        }
+        lines.push_back(row);
+    }
+    std::string minima = "Rsmin  ";
+    for (int j = 1; j <= nY; ++j) {
+        minima += Cell7(m(nX + 1, j), separator);
+    }
+    lines.push_back(minima);
+    lines.push_back(SpacedHyphens());
+    lines.emplace_back();
+    return lines;
+}
+
+std::vector<std::string> ReportLines(const UncertaintyState& state, std::string_view separator) {
+    const XSet& x = state.XSet;
+    const YSet& y = state.YSet;
+    const int s = state.ChosenX;
+    const int c = state.ChosenY;
+    const int nX = x.nX;
+    const int nY = y.nY;
+    const ModuleSettings& settings = state.ModuleSettings;
+    auto num5 = [&](long double value) { return Num5(value, separator); };
+    auto num4 = [&](long double value) { return Num4(value, separator); };
+    auto pair = [&](int k) { return num5(state.PairOutputs[k][s][c]); };
+
+    std::vector<std::string> lines = {
+        "                   Начальные значения",
+        "Модуль ЭВА - " + ModuleKindText(settings.ModuleKind),
+        "Внешние выводы расположены " + PinLayoutText(settings.PinLayout),
+        "Критерий размещения элементов - " + PlacementCriterionText(settings.PlacementCriterion),
+        "Коэффициент связности элементов B: " + num5(y.value(Y_B, c)),
+        "Шаг размещения элементов по оси X Tx: " + num5(x.value(X_Tx, s)),
+        "Шаг размещения элементов по оси Y Ty: " + num5(x.value(X_Ty, s)),
+        "Количество элементов по оси X Nx: " + num5(x.value(X_Nx, s)),
+        "Количество элементов по оси Y Ny: " + num5(x.value(X_Ny, s)),
+        "Среднее количество активных выводов элемента C: " + num5(y.value(Y_C, c)),
+        "Количество соединений, блокируемых внешним выводом по X Hx: " + num5(y.value(Y_Hx, c)),
+        "Количество соединений, блокируемых внешним выводом по Y Hy: " + num5(y.value(Y_Hy, c)),
+        "Количество каналов трассировки, блокируемых шинами ЗЕМЛЯ Bz: " + num5(y.value(Y_Bz, c)),
+        "Количество каналов трассировки, блокируемых шинами ПИТАНИЕ Bp: " + num5(y.value(Y_Bp, c)),
+        "Шаг сетки трассировки сигнальных соединений tr: " + num4(y.value(Y_tr, c)),
+        "Средний размер цепи активных выводов элементов n: " + num4(y.value(Y_n, c)),
+        "Постоянная Рента r: " + num4(y.value(Y_r, c)),
+        "Средняя длина межэлементных связей по оси X Lsrx: " + pair(OUT_Lsrx),
+        "Средняя длина межэлементных связей по оси Y Lsry: " + pair(OUT_Lsry),
+        "Количество внешних выводов модуля V: " + pair(OUT_V),
+        "Суммарная длина межэлементных связей Lsum: " + pair(OUT_Lsum),
+        "Суммарная длина полупериметров зон реализации цепей Psum: " + pair(OUT_Psum),
+        "Суммарная площадь зон реализации цепей Ssum: " + pair(OUT_Ssum),
+        "Габаритные размеры коммутационного поля по оси X Ox: " + pair(OUT_Ox),
+        "Габаритные размеры коммутационного поля по оси Y Oy: " + pair(OUT_Oy),
+        // The routing probability is not computed: a fixed text, with a comma whatever the locale.
+        "Вероятность успешной трассировки: 1,00",
+    };
+    if (settings.ModuleKind == 1) {
+        lines.push_back("Количество межслойных переходов Q: " + pair(OUT_Q));
+    }
+    AddSeparatorBlock(lines);
+
+    for (int k = 1; k <= kOutputCount; ++k) {
+        if (state.CriterionFlags[k] != 1) {
+            continue;
+        }
+        for (std::string& line :
+             WritePayoffMatrix(state.PayoffMatrices[k], kOutputNames[k], nX, nY, separator)) {
+            lines.push_back(std::move(line));
+        }
+        lines.push_back("Значения определенные по критериям выбора:");
+        lines.push_back("По критерию Вальда=" + num5(state.ChosenValues[k][RULE_Wald]));
+        lines.push_back("По критерию Лапласа=" + num5(state.ChosenValues[k][RULE_Laplace]));
+        lines.push_back("По критерию Сэвиджа=" + num5(state.ChosenValues[k][RULE_Savage]));
+        lines.push_back("По критерию Гурвица=" + num5(state.ChosenValues[k][RULE_Hurwicz]));
+        AddSeparatorBlock(lines);
+    }
+
+    lines.push_back("Где:");
+    lines.push_back("   Kmax - максимальные для данного варианта затраты");
+    lines.push_back("   Kmin - минимальные для данного варианта затраты");
+    lines.push_back("   Ksred - среднеарифметические затраты");
+    lines.push_back("   Rmax - максимальное значение риска");
+    lines.push_back("   Rsmin - минимальное значение затрат для каждого сочетания информации Y");
+    AddSeparatorBlock(lines);
+
+    lines.push_back("Анализируемые проектные решения Х:");
+    lines.push_back("       Nx     Ny     Tx     Ty     Lsrx   Lsry");
+    for (int i = 1; i <= nX; ++i) {
+        std::string row = IndexCell('X', i);
+        for (int p = X_Nx; p <= X_Lsry; ++p) {
+            row += Cell7(x.value(p, i), separator);
+        }
+        lines.push_back(row);
+    }
+    lines.push_back(kUnderscoreLine);
+    lines.emplace_back();
+
+    lines.push_back("Сочетания неопределенных факторов Y:");
+    lines.push_back("       B      C      Hx     Hy     Bz     Bp     tr     n      r");
+    for (int j = 1; j <= nY; ++j) {
+        std::string row = IndexCell('Y', j);
+        for (int f = Y_B; f <= Y_r; ++f) {
+            row += Cell7(y.value(f, j), separator);
+        }
+        lines.push_back(row);
+    }
+    lines.emplace_back();
+
+    lines.push_back(kHyphenLine);
+    lines.push_back(kAsteriskLine);
+    lines.push_back("* Оптимальным является проектное решение X" + std::to_string(s) + " *");
+    lines.push_back("*          при внешних условиях Y" + std::to_string(c) + "          *");
+    lines.push_back(kAsteriskLine);
+    lines.push_back(kHyphenLine);
+    return lines;
+}
+
+common::WriteOutcome WriteReport(const std::filesystem::path& path, const UncertaintyState& state,
+                                 std::string_view separator) {
+    const auto bytes =
+        common::utf8_to_cp1251(common::join_crlf_lines(ReportLines(state, separator)));
+    if (!bytes) {
+        return {"the decimal separator cannot be written in code page 1251"};
+    }
+    return common::write_file_atomic(path, *bytes);
+}
+
+}  // namespace uncertainty

@@ -1,0 +1,36 @@
+#pragma once
+// The decision report "znach2.txt": the initial values of the chosen pair, one payoff-matrix
+// section per ticked output, the legend, the tables of all design solutions and combinations and
+// the boxed conclusion. Lines are built as UTF-8 and written in code page 1251 with CR LF after
+// each.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/text_file.h"
+#include "uncertainty/core/state.h"
+
+namespace uncertainty {
+
+inline constexpr const char* kReportFileName = "znach2.txt";
+
+// Texts of the module settings, shared by the result form and the report head.
+std::string ModuleKindText(std::uint8_t ModuleKind);
+std::string PinLayoutText(std::uint8_t PinLayout);
+std::string PlacementCriterionText(std::uint8_t PlacementCriterion);
+
+// Lines a to g of one matrix section for nX design solutions and nY combinations.
+std::vector<std::string> WritePayoffMatrix(const PayoffMatrix& m, std::string_view output_name,
+                                           int nX, int nY, std::string_view separator);
+
+// Every line of the report for the decision held in `state`.
+std::vector<std::string> ReportLines(const UncertaintyState& state, std::string_view separator);
+
+// The report written whole through a temporary file; a separator that code page 1251 cannot
+// carry is reported like a failed write.
+common::WriteOutcome WriteReport(const std::filesystem::path& path, const UncertaintyState& state,
+                                 std::string_view separator);
+
+}  // namespace uncertainty

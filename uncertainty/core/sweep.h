@@ -1,0 +1,43 @@
+#pragma once
+// The interrelation study: seven values of each of the twelve inputs, the model run for every
+// input and value with the other inputs at their first value, and the range check that comes
+// after the runs.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "uncertainty/core/messages.h"
+#include "uncertainty/core/state.h"
+
+namespace uncertainty {
+
+// Field texts of the study form: [input k - 1][value p - 1].
+using SweepTexts = std::array<std::array<std::string, kSweepColumns>, kSweepInputCount>;
+
+// The texts the study form opens with.
+SweepTexts InitialSweepTexts();
+
+// Reads the 84 texts row by row into SweepValues, each stored before the next is read; a text that
+// does not convert is a Failure, and the entries before it keep their new values.
+void ReadSweepValues(UncertaintyState& state, const SweepTexts& texts, std::string_view separator);
+
+// The 84 model runs (values outer, inputs inner), each output stored as soon as it is computed; a
+// Failure of the model ends the runs there.
+void RunSweep(UncertaintyState& state);
+
+// True when every value of the ten inputs with a range lies inside it (Nx and Ny have none).
+bool SweepAdmitted(const SweepTable& values);
+
+struct SweepOutcome {
+    bool admitted = false;               // close the form and open the chart selection
+    std::optional<StepMessage> message;  // the refusal, the form stays open
+    std::string failure;                 // text for the program's error box
+};
+
+// "OK" of the study form: reading, runs, range check, in this order.
+SweepOutcome SweepPress(UncertaintyState& state, const SweepTexts& texts,
+                        std::string_view separator);
+
+}  // namespace uncertainty

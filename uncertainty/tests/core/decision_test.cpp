@@ -1,0 +1,333 @@
+#include "uncertainty/core/decision.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/cp1251.h"
+#include "common/testing/file_size_limit.h"
+#include "common/text_file.h"
+#include "uncertainty/core/report.h"
+
+namespace uncertainty {
+namespace {
+
+namespace fs = std::filesystem;
+
+void SetSolution(UncertaintyState& state, int s, std::array<float, 6> values) {
+    for (int p = X_Nx; p <= X_Lsry; ++p) {
+        state.XSet.value(p, s) = values[p - 1];
+    }
+}
+
+void SetCombination(UncertaintyState& state, int c, std::array<float, 9> values) {
+    for (int f = Y_B; f <= Y_r; ++f) {
+        state.YSet.value(f, c) = values[f - 1];
+    }
+}
+
+void AddExpert(UncertaintyState& state, int X, int Y) {
+    state.OpinionSlots[state.SlotCount] = {static_cast<std::uint8_t>(X),
+                                           static_cast<std::uint8_t>(Y), 0};
+    ++state.SlotCount;
+    ++state.ExpertCount;
+}
+
+// Two single-element solutions that differ in Tx, two combinations that differ in Hx; Lsrx and Ox
+// ticked, on a printed board with pins on two opposite sides. Every value of the report follows
+// from l = 3, V = C = 7 and Ox = (48 Hx + Bz + Bp) tr for one element.
+UncertaintyState SmallDecision() {
+    UncertaintyState state;
+    state.ModuleSettings = {1, 2, 1};
+    state.XSet.nX = 2;
+    state.YSet.nY = 2;
+    SetSolution(state, 1, {1, 1, 18, 25, 10.5f, 14.5f});
+    SetSolution(state, 2, {1, 1, 21, 25, 12.5f, 14.5f});
+    SetCombination(state, 1, {2, 7, 1, 1, 3, 3, 1.25f, 2.5f, 0.75f});
+    SetCombination(state, 2, {2, 7, 2, 1, 3, 3, 1.25f, 2.5f, 0.625f});
+    state.CriterionFlags[OUT_Lsrx] = 1;
+    state.CriterionFlags[OUT_Ox] = 1;
+    AddExpert(state, 2, 1);
+    AddExpert(state, 2, 2);
+    return state;
+}
+
+TEST(Decision, RulesAppendFourOpinionsPerOutputAndTheVoteChooses) {
+    UncertaintyState state = SmallDecision();
+    ComputeDecision(state);
+    // Lsrx: row 1 is cheaper everywhere; Ox: equal rows, row 1 by the tie rule.
+    const std::vector<OpinionSlot> expected = {{2, 1, 1}, {2, 2, 1}, {1, 2, 4}, {1, 1, 4},
+                                               {1, 2, 4}, {1, 1, 4}, {1, 2, 4}, {1, 1, 4},
+                                               {1, 2, 4}, {1, 1, 4}};
+    for (int p = 1; p <= 10; ++p) {
+        EXPECT_EQ(state.OpinionSlots[p], expected[p - 1]) << p;
+    }
+    EXPECT_EQ(state.OpinionSlots[11], OpinionSlot{});
+    EXPECT_EQ(state.SlotCount, 11);
+    // (1,2) and (1,1) both have four votes; (1,2) was named first.
+    EXPECT_EQ(state.ChosenX, 1);
+    EXPECT_EQ(state.ChosenY, 2);
+    EXPECT_EQ(state.ResultReady, 1);
+    EXPECT_EQ(state.ChosenValues[OUT_Ox][RULE_Wald], 127.5L);
+    EXPECT_EQ(state.ChosenValues[OUT_Ox][RULE_Laplace], 67.5L);
+    EXPECT_EQ(state.ChosenValues[OUT_Ox][RULE_Savage], 127.5L);
+    EXPECT_EQ(state.ChosenValues[OUT_Ox][RULE_Hurwicz], 67.5L);
+    EXPECT_EQ(state.ChosenValues[OUT_Lsry][RULE_Wald], 0.0L);
+    // Pair outputs cut V and Q to whole numbers; Q of (1,2) is 0.624...
+    EXPECT_EQ(state.PairOutputs[OUT_Q][1][2], 0.0L);
+    EXPECT_EQ(state.PairOutputs[OUT_Ox][2][2], 127.5L);
+}
+
+TEST(Decision, VoteWithoutRuleOpinions) {
+    UncertaintyState state = SmallDecision();
+    state.CriterionFlags.fill(0);
+    AddExpert(state, 1, 2);
+    AddExpert(state, 2, 2);
+    ComputeDecision(state);
+    EXPECT_EQ(state.OpinionSlots[2].Votes, 2);
+    EXPECT_EQ(state.ChosenX, 2);
+    EXPECT_EQ(state.ChosenY, 2);
+
+    UncertaintyState different = SmallDecision();
+    different.CriterionFlags.fill(0);
+    AddExpert(different, 1, 1);
+    ComputeDecision(different);
+    EXPECT_EQ(different.ChosenX, 2);
+    EXPECT_EQ(different.ChosenY, 1);
+}
+
+TEST(Decision, MatrixCellsKeepTheFractionalCounts) {
+    UncertaintyState state;
+    state.XSet.nX = 1;
+    state.YSet.nY = 1;
+    SetSolution(state, 1, {4, 6, 20, 30, 10, 10});
+    SetCombination(state, 1, {10, 10, 2, 1, 3, 4, 1.5f, 2.5f, 0.7f});
+    state.CriterionFlags[OUT_V] = 1;
+    state.CriterionFlags[OUT_Lsum] = 1;
+    AddExpert(state, 1, 1);
+    ComputeDecision(state);
+    const ModelInputs in = PairInputs(state.XSet, state.YSet, 1, 1);
+    EXPECT_EQ(state.PairOutputs[OUT_V][1][1], 72.0L);
+    EXPECT_EQ(state.PayoffMatrices[OUT_V](1, 1), CalcV(10, 4, 6));
+    const ModelOutputs fractional = EvaluateModel(in, 1, false);
+    EXPECT_EQ(state.PayoffMatrices[OUT_Lsum](1, 1), fractional.Lsum);
+    EXPECT_NE(state.PairOutputs[OUT_Lsum][1][1], fractional.Lsum);
+}
+
+TEST(Decision, ResultFormShowsTheWinningPair) {
+    UncertaintyState state = SmallDecision();
+    ComputeDecision(state);
+    const ResultTexts texts = ResultFormTexts(state, ",");
+    EXPECT_EQ(texts.ModuleKindText, "печатная плата");
+    EXPECT_EQ(texts.PinLayoutText, "по двум противоположным сторонам модуля");
+    EXPECT_EQ(texts.PlacementCriterionText, "минимальная суммарная длина сигнальных соединений");
+    const std::array<std::string, 13> inputs = {"1", "1", "18", "25",   "2",   "7",   "2",
+                                                "1", "3", "3",  "1,25", "2,5", "0,62"};
+    EXPECT_EQ(texts.inputs, inputs);
+    const std::array<std::string, 8> outputs = {"10,39", "14,43", "7",     "322,7",
+                                                "417,0", "7560",  "127,5", "67,5"};
+    EXPECT_EQ(texts.outputs, outputs);
+    EXPECT_EQ(texts.Q, "0");
+    EXPECT_TRUE(texts.QRowShown);
+}
+
+// The report of SmallDecision, derived by hand.
+std::vector<std::string> ExpectedReport() {
+    const std::string underscores(82, '_');
+    const std::string hyphens(82, '-');
+    const std::string spaced =
+        "- - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - -";
+    const std::string stars(45, '*');
+    return {
+        "                   Начальные значения",
+        "Модуль ЭВА - печатная плата",
+        "Внешние выводы расположены по двум противоположным сторонам модуля",
+        "Критерий размещения элементов - минимальная суммарная длина сигнальных соединений",
+        "Коэффициент связности элементов B: 2",
+        "Шаг размещения элементов по оси X Tx: 18",
+        "Шаг размещения элементов по оси Y Ty: 25",
+        "Количество элементов по оси X Nx: 1",
+        "Количество элементов по оси Y Ny: 1",
+        "Среднее количество активных выводов элемента C: 7",
+        "Количество соединений, блокируемых внешним выводом по X Hx: 2",
+        "Количество соединений, блокируемых внешним выводом по Y Hy: 1",
+        "Количество каналов трассировки, блокируемых шинами ЗЕМЛЯ Bz: 3",
+        "Количество каналов трассировки, блокируемых шинами ПИТАНИЕ Bp: 3",
+        "Шаг сетки трассировки сигнальных соединений tr: 1,25",
+        "Средний размер цепи активных выводов элементов n: 2,5",
+        "Постоянная Рента r: 0,62",
+        "Средняя длина межэлементных связей по оси X Lsrx: 10,39",
+        "Средняя длина межэлементных связей по оси Y Lsry: 14,43",
+        "Количество внешних выводов модуля V: 7",
+        "Суммарная длина межэлементных связей Lsum: 322,7",
+        "Суммарная длина полупериметров зон реализации цепей Psum: 417,0",
+        "Суммарная площадь зон реализации цепей Ssum: 7560",
+        "Габаритные размеры коммутационного поля по оси X Ox: 127,5",
+        "Габаритные размеры коммутационного поля по оси Y Oy: 67,5",
+        "Вероятность успешной трассировки: 1,00",
+        "Количество межслойных переходов Q: 0",
+        "",
+        underscores,
+        "",
+        "Платежная матрица, рассчитанная на основе критерия Lsrx",
+        "",
+        "Xs\\Yi  Y1     Y2     Kmax   Kmin   Ksred  Rmax",
+        "X1     10,39  10,39  10,39  10,39  10,39  0      ",
+        "X2     12,12  12,12  12,12  12,12  12,12  1,732  ",
+        "Rsmin  10,39  10,39  ",
+        spaced,
+        "",
+        "Значения определенные по критериям выбора:",
+        "По критерию Вальда=10,39",
+        "По критерию Лапласа=10,39",
+        "По критерию Сэвиджа=10,39",
+        "По критерию Гурвица=10,39",
+        "",
+        underscores,
+        "",
+        "Платежная матрица, рассчитанная на основе критерия Ox",
+        "",
+        "Xs\\Yi  Y1     Y2     Kmax   Kmin   Ksred  Rmax",
+        "X1     67,5   127,5  127,5  67,5   97,5   0      ",
+        "X2     67,5   127,5  127,5  67,5   97,5   0      ",
+        "Rsmin  67,5   127,5  ",
+        spaced,
+        "",
+        "Значения определенные по критериям выбора:",
+        "По критерию Вальда=127,5",
+        "По критерию Лапласа=67,5",
+        "По критерию Сэвиджа=127,5",
+        "По критерию Гурвица=67,5",
+        "",
+        underscores,
+        "",
+        "Где:",
+        "   Kmax - максимальные для данного варианта затраты",
+        "   Kmin - минимальные для данного варианта затраты",
+        "   Ksred - среднеарифметические затраты",
+        "   Rmax - максимальное значение риска",
+        "   Rsmin - минимальное значение затрат для каждого сочетания информации Y",
+        "",
+        underscores,
+        "",
+        "Анализируемые проектные решения Х:",
+        "       Nx     Ny     Tx     Ty     Lsrx   Lsry",
+        "X1     1      1      18     25     10,5   14,5   ",
+        "X2     1      1      21     25     12,5   14,5   ",
+        underscores,
+        "",
+        "Сочетания неопределенных факторов Y:",
+        "       B      C      Hx     Hy     Bz     Bp     tr     n      r",
+        "Y1     2      7      1      1      3      3      1,25   2,5    0,75   ",
+        "Y2     2      7      2      1      3      3      1,25   2,5    0,625  ",
+        "",
+        hyphens,
+        stars,
+        "* Оптимальным является проектное решение X1 *",
+        "*          при внешних условиях Y2          *",
+        stars,
+        hyphens,
+    };
+}
+
+class ReportFile : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder_ =
+            fs::temp_directory_path() /
+            ("ucore_report_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        path_ = folder_ / kReportFileName;
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    fs::path folder_;
+    fs::path path_;
+};
+
+TEST_F(ReportFile, BytesOfASmallDecision) {
+    UncertaintyState state = SmallDecision();
+    const DecisionOutcome outcome = RunDecision(state, path_, ",");
+    EXPECT_TRUE(outcome.failure.empty()) << outcome.failure;
+    EXPECT_TRUE(outcome.computed);
+    EXPECT_TRUE(outcome.menu_enabled);
+    const auto bytes = common::read_file(path_);
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(*bytes, common::to_cp1251(common::join_crlf_lines(ExpectedReport())));
+    // Code page 1251, one byte a character: "Н" is CD; the file ends with a hyphen line.
+    EXPECT_EQ(bytes->substr(0, 21), std::string(19, ' ') + "\xCD\xE0");
+    EXPECT_EQ(bytes->substr(bytes->size() - 3), "-\r\n");
+    // Line lengths the layout fixes for two combinations.
+    const auto lines = ReportLines(state, ",");
+    EXPECT_EQ(lines[32].size(), 32u + 7 * 2);
+    EXPECT_EQ(lines[33].size(), 35u + 7 * 2);
+    EXPECT_EQ(lines[35].size(), 7u + 7 * 2);
+    EXPECT_EQ(lines[36].size(), 83u);
+}
+
+TEST_F(ReportFile, PointSeparatorAndIntegratedCircuit) {
+    UncertaintyState state = SmallDecision();
+    state.ModuleSettings.ModuleKind = 0;
+    ComputeDecision(state);
+    const auto lines = ReportLines(state, ".");
+    EXPECT_EQ(lines[1], "Модуль ЭВА - интегральная микросхема");
+    EXPECT_EQ(lines[14], "Шаг сетки трассировки сигнальных соединений tr: 1.25");
+    EXPECT_EQ(lines[25], "Вероятность успешной трассировки: 1,00");
+    // No Q line: the empty line before the underscore line follows at once.
+    EXPECT_EQ(lines[26], "");
+    EXPECT_EQ(lines[27], std::string(82, '_'));
+    EXPECT_FALSE(ResultFormTexts(state, ".").QRowShown);
+}
+
+TEST_F(ReportFile, SevenCombinationsWidenTheTable) {
+    UncertaintyState state = SmallDecision();
+    state.YSet.nY = 7;
+    for (int c = 3; c <= 7; ++c) {
+        SetCombination(state, c, {2, 7, 1, 1, 3, 3, 1.25f, 2.5f, 0.75f});
+    }
+    ComputeDecision(state);
+    const auto section = WritePayoffMatrix(state.PayoffMatrices[OUT_Lsrx], "Lsrx", 2, 7, ",");
+    EXPECT_EQ(section[2].size(), 81u);
+    EXPECT_EQ(section[3].size(), 84u);
+}
+
+TEST_F(ReportFile, ModelFailureLeavesTheOldReportAndTheWinner) {
+    ASSERT_TRUE(common::write_file_atomic(path_, "old").ok());
+    UncertaintyState state = SmallDecision();
+    state.XSet.value(X_Nx, 2) = 0;
+    state.ChosenX = 3;
+    const DecisionOutcome outcome = RunDecision(state, path_, ",");
+    EXPECT_EQ(outcome.failure, "Floating point division by zero");
+    EXPECT_FALSE(outcome.computed);
+    EXPECT_FALSE(outcome.menu_enabled);
+    EXPECT_EQ(state.ChosenX, 3);
+    EXPECT_EQ(state.ResultReady, 0);
+    // The pairs done before the failure stay.
+    EXPECT_EQ(state.PairOutputs[OUT_Ox][1][2], 127.5L);
+    EXPECT_EQ(*common::read_file(path_), "old");
+}
+
+TEST_F(ReportFile, FailedWriteIsReportedAndKeepsTheOldFile) {
+    ASSERT_TRUE(common::write_file_atomic(path_, "old").ok());
+    UncertaintyState state = SmallDecision();
+    DecisionOutcome outcome;
+    {
+        common::testing::FileSizeLimit limit(16);
+        outcome = RunDecision(state, path_, ",");
+    }
+    EXPECT_FALSE(outcome.failure.empty());
+    EXPECT_TRUE(outcome.computed);
+    EXPECT_FALSE(outcome.menu_enabled);
+    EXPECT_EQ(*common::read_file(path_), "old");
+
+    UncertaintyState again = SmallDecision();
+    outcome = RunDecision(again, folder_ / "missing" / kReportFileName, ",");
+    EXPECT_FALSE(outcome.failure.empty());
+}
+
+}  // namespace
+}  // namespace uncertainty

@@ -1,0 +1,138 @@
+#include "uncertainty/core/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include "uncertainty/core/failure.h"
+
+namespace uncertainty {
+namespace {
+
+struct TextCase {
+    long double value;
+    const char* text;
+};
+
+TEST(GeneralNumberText, FixedAndScientificForms) {
+    const TextCase cases[] = {
+        {0.0L, "0"},
+        {-0.0L, "0"},
+        {static_cast<float>(2.3), "2,29999995231628"},
+        {static_cast<float>(10.5), "10,5"},
+        {static_cast<float>(1.25), "1,25"},
+        {437.0L, "437"},
+        {100.0L, "100"},
+        {-12.5L, "-12,5"},
+        {25000000.0L, "25000000"},
+        {1.0L / 3.0L, "0,333333333333333"},
+        {2.0L / 3.0L, "0,666666666666667"},
+        {0.001L, "0,001"},
+        {0.00012L, "0,00012"},
+        {0.0001L, "0,0001"},
+        {0.000015L, "1,5E-5"},
+        {0.00001L, "1E-5"},
+        {-1.5e-10L, "-1,5E-10"},
+        {123456789012345.0L, "123456789012345"},
+        {1234567.25L, "1234567,25"},
+        {1e15L, "1E15"},
+        {2e15L, "2E15"},
+        {1e100L, "1E100"},
+        {1234567890123456789.0L, "1,23456789012346E18"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(GeneralNumberText(c.value, ","), c.text) << static_cast<double>(c.value);
+    }
+}
+
+TEST(GeneralNumberText, UsesTheSeparatorPassedIn) {
+    EXPECT_EQ(GeneralNumberText(2.5L, "."), "2.5");
+    EXPECT_EQ(GeneralNumberText(0.000015L, "."), "1.5E-5");
+    EXPECT_EQ(GeneralNumberText(2.5L, "٫"), "2٫5");
+}
+
+TEST(ValueTexts, CutNeverRoundOrPad) {
+    const float n = 2.3f;
+    EXPECT_EQ(Num5(n, ","), "2,299");
+    EXPECT_EQ(Num4(n, ","), "2,29");
+    EXPECT_EQ(Num4(0.7f, ","), "0,69");
+    EXPECT_EQ(Num4(100.0f, ","), "100");
+    EXPECT_EQ(Num5(25000000.0L, ","), "25000");
+    EXPECT_EQ(Num5(0.00015L, ","), "0,000");
+    EXPECT_EQ(Num5(0.000015L, ","), "1,5E-");
+    EXPECT_EQ(Num5(-12.5L, ","), "-12,5");
+    EXPECT_EQ(Cell7(0.0L, ","), "0      ");
+    EXPECT_EQ(Cell7(437.0L, ","), "437    ");
+    EXPECT_EQ(Cell7(1.0L / 3.0L, ","), "0,333  ");
+    // The chart texts: the first seven characters.
+    EXPECT_EQ(FirstChars(GeneralNumberText(12.3456789L, ","), 7), "12,3456");
+    EXPECT_EQ(FirstChars(GeneralNumberText(123456.789L, ","), 7), "123456,");
+    EXPECT_EQ(FirstChars(GeneralNumberText(25123456.5L, ","), 7), "2512345");
+    EXPECT_EQ(FirstChars(GeneralNumberText(0.000012345L, ","), 7), "1,2345E");
+    EXPECT_EQ(FirstChars(GeneralNumberText(-0.123456L, ","), 7), "-0,1234");
+    // A separator of more than one byte still counts as one character.
+    EXPECT_EQ(Cell7(2.5L, "٫"), "2٫5    ");
+}
+
+TEST(ReadReal, AcceptsNumbersWithTheUsersSeparator) {
+    EXPECT_EQ(ReadFloat32("2,30", ","), 2.3f);
+    EXPECT_EQ(ReadReal("2,30", ","), 2.3L);
+    EXPECT_EQ(ReadReal(" 5 ", ","), 5.0L);
+    EXPECT_EQ(ReadReal("-0,5", ","), -0.5L);
+    EXPECT_EQ(ReadReal("+2", ","), 2.0L);
+    EXPECT_EQ(ReadReal(",5", ","), 0.5L);
+    EXPECT_EQ(ReadReal("3,", ","), 3.0L);
+    EXPECT_EQ(ReadReal("1E3", ","), 1000.0L);
+    EXPECT_EQ(ReadReal("2,5e-1", ","), 0.25L);
+    EXPECT_EQ(ReadReal("2.5", "."), 2.5L);
+    EXPECT_EQ(ReadReal("007", ","), 7.0L);
+}
+
+TEST(ReadReal, RefusesWhatIsNotANumber) {
+    for (const char* text : {"", "   ", " ,  ", "2.30", "1, 5", "1 5", "1e", "1E+", "--1", "inf",
+                             "nan", "0x10", "1,2,3", "_"}) {
+        try {
+            ReadReal(text, ",");
+            ADD_FAILURE() << text;
+        } catch (const Failure& failure) {
+            EXPECT_EQ(failure.kind(), FailureKind::BadNumberText);
+            EXPECT_EQ(failure.what(),
+                      "'" + std::string(text) + "' is not a valid floating point value");
+        }
+    }
+}
+
+TEST(ReadReal, FloatBeyondRangeIsAnOverflow) {
+    try {
+        ReadFloat32("1E39", ",");
+        ADD_FAILURE();
+    } catch (const Failure& failure) {
+        EXPECT_EQ(failure.kind(), FailureKind::Overflow);
+        EXPECT_STREQ(failure.what(), "Floating point overflow");
+    }
+    EXPECT_EQ(ReadReal("1E39", ","), 1e39L);
+}
+
+TEST(ReadInteger, WholeNumbersOnly) {
+    EXPECT_EQ(ReadInteger("001"), 1);
+    EXPECT_EQ(ReadInteger(" 7"), 7);
+    EXPECT_EQ(ReadInteger("-2147483648"), -2147483647 - 1);
+    EXPECT_EQ(ReadInteger("2147483647"), 2147483647);
+    for (const char* text : {"", " ", "1 2", "2,5", "2147483648", "99999999999", "+", "x"}) {
+        try {
+            ReadInteger(text);
+            ADD_FAILURE() << text;
+        } catch (const Failure& failure) {
+            EXPECT_EQ(failure.what(), "'" + std::string(text) + "' is not a valid integer value");
+        }
+    }
+}
+
+TEST(ErrorBoxText, AddsAStopAfterCharactersAboveIt) {
+    EXPECT_EQ(ErrorBoxText("Floating point division by zero"), "Floating point division by zero.");
+    EXPECT_EQ(ErrorBoxText("Disk full."), "Disk full.");
+    EXPECT_EQ(ErrorBoxText("done!"), "done!");
+    EXPECT_EQ(ErrorBoxText("Ошибка"), "Ошибка.");
+    EXPECT_EQ(ErrorBoxText(""), "");
+}
+
+}  // namespace
+}  // namespace uncertainty
