@@ -30,6 +30,20 @@ QAction* AddMenuItem(QMenu* menu, const QString& name, const QString& caption,
     return action;
 }
 
+QAction* AddMenuBarItem(QMenuBar* bar, const QString& name, const QString& caption, bool enabled,
+                        std::function<void()> on_click) {
+    auto* action = new QAction(caption, bar);
+    action->setObjectName(name);
+    action->setEnabled(enabled);
+    QObject::connect(action, &QAction::triggered, bar, [on_click = std::move(on_click)] {
+        if (on_click) {
+            on_click();
+        }
+    });
+    bar->addAction(action);
+    return action;
+}
+
 QAction* AddMenuSeparator(QMenu* menu, const QString& name) {
     QAction* separator = menu->addSeparator();
     separator->setObjectName(name);

@@ -17,6 +17,10 @@ QMenu* AddMenu(QMenuBar* bar, const QString& name, const QString& caption);
 QAction* AddMenuItem(QMenu* menu, const QString& name, const QString& caption,
                      const QKeySequence& shortcut, bool enabled, std::function<void()> on_click);
 
+// An item standing in the menu bar itself, run by a click on the bar.
+QAction* AddMenuBarItem(QMenuBar* bar, const QString& name, const QString& caption, bool enabled,
+                        std::function<void()> on_click);
+
 // A separator line, named like any item.
 QAction* AddMenuSeparator(QMenu* menu, const QString& name);
 

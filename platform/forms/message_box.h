@@ -10,4 +10,7 @@ namespace platform {
 // `owner` may be nullptr (the box then belongs to the application). Line breaks are "\n".
 void ShowMessage(QWidget* owner, const QString& text, const QString& caption);
 
+// The same box with the error icon, for a failure that ended an action.
+void ShowErrorMessage(QWidget* owner, const QString& text, const QString& caption);
+
 }  // namespace platform

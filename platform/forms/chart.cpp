@@ -1,0 +1,158 @@
+#include "platform/forms/chart.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QVBoxLayout>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace platform {
+
+double ChartNumber(const QString& text) {
+    const QString t = text.trimmed();
+    qsizetype i = 0;
+    QString number;
+    if (i < t.size() && (t[i] == '-' || t[i] == '+')) {
+        number += t[i++];
+    }
+    bool digits = false;
+    while (i < t.size() && t[i].isDigit()) {
+        number += t[i++];
+        digits = true;
+    }
+    if (i < t.size() && (t[i] == ',' || t[i] == '.')) {
+        ++i;
+        number += '.';
+        while (i < t.size() && t[i].isDigit()) {
+            number += t[i++];
+            digits = true;
+        }
+    }
+    if (!digits) {
+        return 0;
+    }
+    // An exponent counts only when it has digits.
+    if (i < t.size() && (t[i] == 'E' || t[i] == 'e')) {
+        qsizetype j = i + 1;
+        QString exponent = "e";
+        if (j < t.size() && (t[j] == '-' || t[j] == '+')) {
+            exponent += t[j++];
+        }
+        if (j < t.size() && t[j].isDigit()) {
+            while (j < t.size() && t[j].isDigit()) {
+                exponent += t[j++];
+            }
+            number += exponent;
+        }
+    }
+    bool ok = false;
+    const double value = number.toDouble(&ok);
+    return ok && std::isfinite(value) ? value : 0;
+}
+
+Chart::Chart(const QString& name, int column_count, QWidget* parent)
+    : QWidget(parent),
+      labels_(static_cast<std::size_t>(column_count)),
+      data_(static_cast<std::size_t>(column_count)),
+      values_(static_cast<std::size_t>(column_count), 0.0),
+      view_(new QChartView(this)),
+      chart_(new QChart),
+      set_(new QBarSet(QString())),
+      categories_(new QBarCategoryAxis),
+      values_axis_(new QValueAxis) {
+    setObjectName(name);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(view_);
+    view_->setChart(chart_);
+    chart_->legend()->hide();
+    for (int i = 0; i < column_count; ++i) {
+        set_->append(0.0);
+    }
+    auto* series = new QBarSeries;
+    series->append(set_);
+    chart_->addSeries(series);
+    chart_->addAxis(categories_, Qt::AlignBottom);
+    chart_->addAxis(values_axis_, Qt::AlignLeft);
+    series->attachAxis(categories_);
+    series->attachAxis(values_axis_);
+    Redraw();
+}
+
+std::size_t Chart::Slot(int column) const {
+    if (column < 1 || column > ColumnCount()) {
+        throw std::out_of_range("Invalid chart column " + std::to_string(column));
+    }
+    return static_cast<std::size_t>(column - 1);
+}
+
+void Chart::SetTitleText(const QString& text) {
+    title_ = text;
+    chart_->setTitle(text);
+}
+
+void Chart::SetColumn(int column) {
+    Slot(column);
+    column_ = column;
+}
+
+void Chart::SetColumnLabel(const QString& text) {
+    labels_[Slot(column_)] = text;
+    Redraw();
+}
+
+void Chart::SetData(const QString& text) {
+    const std::size_t slot = Slot(column_);
+    data_[slot] = text;
+    values_[slot] = ChartNumber(text);
+    set_->replace(static_cast<qsizetype>(slot), values_[slot]);
+    Redraw();
+}
+
+void Chart::SetAxisTitle(const QString& text) {
+    values_axis_->setTitleText(text);
+}
+
+QString Chart::AxisTitle() const {
+    return values_axis_->titleText();
+}
+
+const QString& Chart::ColumnLabel(int column) const {
+    return labels_[Slot(column)];
+}
+
+const QString& Chart::Data(int column) const {
+    return data_[Slot(column)];
+}
+
+double Chart::Value(int column) const {
+    return values_[Slot(column)];
+}
+
+void Chart::Redraw() {
+    // The category axis keeps one category per distinct text; equal labels are told apart by
+    // invisible marks so every column keeps its own place.
+    QStringList shown;
+    for (const QString& label : labels_) {
+        QString text = label;
+        while (shown.contains(text)) {
+            text += QChar(0x200B);
+        }
+        shown << text;
+    }
+    categories_->setCategories(shown);
+    const auto [low, high] = std::minmax_element(values_.begin(), values_.end());
+    const double bottom = std::min(0.0, *low);
+    double top = std::max(0.0, *high);
+    if (top == bottom) {
+        top = bottom + 1;
+    }
+    values_axis_->setRange(bottom, top);
+}
+
+}  // namespace platform

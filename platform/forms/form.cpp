@@ -1,0 +1,42 @@
+#include "platform/forms/form.h"
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace platform {
+
+QFont FormFont() {
+    QFont font("MS Sans Serif");
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(8);
+    return font;
+}
+
+Form::Form(const QString& name, const QString& caption, int width, int height, QWidget* owner)
+    : QWidget(owner, Qt::Window) {
+    setObjectName(name);
+    setWindowTitle(caption);
+    setFont(FormFont());
+    resize(width, height);
+}
+
+void Form::ShowModeless() {
+    show();
+    raise();
+    activateWindow();
+}
+
+void Form::showEvent(QShowEvent* event) {
+    if (!placed_) {
+        placed_ = true;
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            move(frame.topLeft());
+        }
+    }
+    QWidget::showEvent(event);
+}
+
+}  // namespace platform

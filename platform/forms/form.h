@@ -1,0 +1,30 @@
+#pragma once
+// A form: a top-level window of a given outer size, centred on the screen when first shown,
+// owned by another form (released with it) or by nobody. Closing it only hides it.
+
+#include <QWidget>
+
+namespace platform {
+
+class Form : public QWidget {
+    Q_OBJECT
+  public:
+    Form(const QString& name, const QString& caption, int width, int height,
+         QWidget* owner = nullptr);
+
+    // Shows the form without blocking the caller.
+    void ShowModeless();
+    void Close() { close(); }
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    bool placed_ = false;
+};
+
+// The font of the forms: the designer's "MS Sans Serif" where it exists, else the nearest sans
+// serif face, at 8 points.
+QFont FormFont();
+
+}  // namespace platform

@@ -1,0 +1,18 @@
+// TARVO2_CAD: chooses a module's base design solution under uncertainty.
+
+#include <QApplication>
+#include <QLocale>
+
+#include "uncertainty/ui/main_form.h"
+#include "uncertainty/ui/program.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("TARVO2_CAD");
+    // The decimal separator of the user's setting, read once for the whole run.
+    uncertainty::Program program(QLocale::system().decimalPoint().toStdString());
+    program.terminate = [] { QCoreApplication::quit(); };
+    uncertainty::TForm1* main_form = uncertainty::StartProgram(program);
+    main_form->show();
+    return QApplication::exec();
+}

@@ -1,0 +1,210 @@
+#include "uncertainty/ui/entry_forms.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "uncertainty/ui/controls.h"
+
+namespace uncertainty {
+
+namespace {
+
+struct FieldRow {
+    const char* name;
+    const char* label;
+    const char* mask;
+    const char* initial;
+};
+
+constexpr FieldRow kXCountRow = {
+    "MaskEdit1", "Число анализируемых проектных решений  (не более 6):", "9;1;_", "6"};
+constexpr std::array<FieldRow, 6> kXRows = {{
+    {"MaskEdit2", "Nx - количество элементов расположенных по оси 0Х:", "999;1;_", "001"},
+    {"MaskEdit3", "Ny - количество элементов расположенных по оси 0Y:", "999;1;_", "001"},
+    {"MaskEdit4", "Tx - шаг размещения элементов по оси 0Х [18;28]:", "99;1;_", "18"},
+    {"MaskEdit5", "Ty - шаг размещения элементов по оси 0Y [25;33]:", "99;1;_", "25"},
+    {"MaskEdit6", "Lср.х - средняя длина межэлементных связей  по оси 0Х:", "99,9;1;_", "10,5"},
+    {"MaskEdit7", "Lср.у - средняя длина межэлементных связей по оси 0Y:", "99,9;1;_", "14,5"},
+}};
+
+constexpr FieldRow kYCountRow = {
+    "MaskEdit1",
+    "Сколько сочетаний неопределенных факторов будет рассматриваться (не более 7):", "9;1;_", "7"};
+constexpr std::array<FieldRow, 9> kYRows = {{
+    {"MaskEdit22", "B[2;96] - коэффициент связности элементов:", "99;1;_", "02"},
+    {"MaskEdit2", "C[7;14] - среднее количество активных выводов элемента:", "99;1;_", "07"},
+    {"MaskEdit3",
+     "Hx[1;3] - количество соединений, блокируемых внешним выводом элемента по Х:", "9;1;_", "1"},
+    {"MaskEdit4",
+     "Hy[1;3] - количество соединений, блокируемых внешним выводом элемента по Y:", "9;1;_", "1"},
+    {"MaskEdit5",
+     "Bz[3;5] - количество каналов трассировки, блокируемых шинами \"Земля\":", "9;1;_", "3"},
+    {"MaskEdit6",
+     "Bp[3;5] - количество каналов трассировки, блокируемых шинами \"Питание\":", "9;1;_", "3"},
+    {"MaskEdit7", "tr[1,25;2,5] - шаг сетки трассировки сигнальных соединений:", "9,99;1;_",
+     "1,25"},
+    {"MaskEdit8", "n[2,3;3] - средний размер цепи активных выводов элементов", "9,99;1;_", "2,30"},
+    {"MaskEdit9", "r[0,57,0,75] - постоянная Рента:", "9,99;1;_", "0,70"},
+}};
+
+platform::MaskEdit* MakeField(QWidget* form, const FieldRow& row, int label_x, int field_x, int y) {
+    MakeLabel(form, QString(), row.label, label_x, y + 3);
+    auto* field = new platform::MaskEdit(row.name, row.mask, form);
+    field->setGeometry(field_x, y, 44, 21);
+    field->SetText(row.initial);
+    return field;
+}
+
+}  // namespace
+
+// Module settings.
+
+TInputF::TInputF(Program& program, QWidget* owner)
+    : platform::Form("InputF", "Ввод исходных данных", 531, 417, owner), program_(program) {
+    RadioGroup3 = new platform::RadioGroup(
+        "RadioGroup3", "Прогностическая оценка метрических и топологических параметров модулей:",
+        {"модули 1-го уровня - интгральные микросхемы", "модули 2-го уровня - печатные платы"},
+        this);
+    RadioGroup3->setGeometry(8, 8, 515, 80);
+    RadioGroup1 = new platform::RadioGroup(
+        "RadioGroup1", "Расположение внешних выводов модуля:",
+        {"Область внешних выводов расположена по одной стороне модуля",
+         "Область внешних выводов расположена по двум противоположным сторонам модуля",
+         "Внешние выводы расположены равномерно по периметру коммутационного поля модуля"},
+        this);
+    RadioGroup1->setGeometry(8, 96, 515, 110);
+    RadioGroup2 = new platform::RadioGroup(
+        "RadioGroup2", "По какому критерию производится размещение элементов?:",
+        {"По критерию минимальной суммарной длины сигнальных соединений",
+         "Связанные между собой элементы располагаются случайным образом"},
+        this);
+    RadioGroup2->setGeometry(8, 214, 515, 90);
+    for (platform::RadioGroup* group : {RadioGroup3, RadioGroup1, RadioGroup2}) {
+        group->SetItemIndex(0);
+    }
+    RadioGroup3->on_click = [this] { RunGuarded(this, [this] { RadioGroup3Click(); }); };
+    RadioGroup1->on_click = [this] { RunGuarded(this, [this] { RadioGroup1Click(); }); };
+    RadioGroup2->on_click = [this] { RunGuarded(this, [this] { RadioGroup2Click(); }); };
+
+    Button1 = MakeButton(this, "Button1", "ОК", 140, 330);
+    Button2 = MakeButton(this, "Button2", "Cancel", 280, 330);
+    OnClick(Button1, this, [this] { Button1Click(); });
+    OnClick(Button2, this, [this] { Button2Click(); });
+
+    RunGuarded(this, [this] { FormCreate(); });
+}
+
+void TInputF::FormCreate() {
+    InputFormCreated(program_.state);
+}
+
+void TInputF::RadioGroup3Click() {
+    const int item = RadioGroup3->ItemIndex();
+    if (item >= 0) {
+        program_.state.ModuleSettings.ModuleKind = static_cast<std::uint8_t>(item);
+    }
+}
+
+void TInputF::RadioGroup1Click() {
+    const int item = RadioGroup1->ItemIndex();
+    if (item >= 0) {
+        program_.state.ModuleSettings.PinLayout = static_cast<std::uint8_t>(item + 1);
+    }
+}
+
+void TInputF::RadioGroup2Click() {
+    const int item = RadioGroup2->ItemIndex();
+    if (item >= 0) {
+        program_.state.ModuleSettings.PlacementCriterion = static_cast<std::uint8_t>(item + 1);
+    }
+}
+
+void TInputF::Button1Click() {
+    OpenStep(program_, this, nullptr, this, program_.InputxF);
+}
+
+void TInputF::Button2Click() {
+    close();
+}
+
+// Design solutions.
+
+TInputxF::TInputxF(Program& program, QWidget* owner)
+    : platform::Form("InputxF", "Ввод параметров Х:", 356, 320, owner), program_(program) {
+    MaskEdit1 = MakeField(this, kXCountRow, 8, 300, 8);
+    Label8 = MakeLabel(this, "Label8", "Проектное решение N", 8, 44);
+    Label9 = MakeLabel(this, "Label9", "1", 130, 44, 30, 13);
+    for (std::size_t i = 0; i < kXRows.size(); ++i) {
+        Values[i] = MakeField(this, kXRows[i], 8, 300, 66 + 28 * static_cast<int>(i));
+    }
+    Button1 = MakeButton(this, "Button1", "Ввод проектного решения", 20, 240, 160);
+    Button2 = MakeButton(this, "Button2", "Отмена", 200, 240);
+    OnClick(Button1, this, [this] { Button1Click(); });
+    OnClick(Button2, this, [this] { Button2Click(); });
+
+    RunGuarded(this, [this] { FormCreate(); });
+}
+
+void TInputxF::FormCreate() {
+    InputXFormCreated(program_.state);
+}
+
+void TInputxF::Button1Click() {
+    XEntryTexts texts;
+    texts.count = Std(MaskEdit1->Text());
+    for (std::size_t i = 0; i < Values.size(); ++i) {
+        texts.values[i] = Std(Values[i]->Text());
+    }
+    const StepOutcome outcome = XEntryPress(program_.state, texts, program_.separator);
+    if (outcome.count_locked) {
+        MaskEdit1->SetReadOnly(true);
+    }
+    Label9->setText(QString::number(program_.state.XSet.XEntryIndex));
+    FollowStep(program_, this, outcome);
+}
+
+void TInputxF::Button2Click() {
+    close();
+}
+
+// Combinations of uncertain factors.
+
+TInputy2F::TInputy2F(Program& program, QWidget* owner)
+    : platform::Form("Inputy2F", "Ввод параметров Y:", 500, 408, owner), program_(program) {
+    MaskEdit1 = MakeField(this, kYCountRow, 8, 440, 8);
+    Label11 = MakeLabel(this, "Label11", "Сочетание неопределенных факторов N", 8, 44);
+    Label20 = MakeLabel(this, "Label20", "1", 230, 44, 30, 13);
+    for (std::size_t i = 0; i < kYRows.size(); ++i) {
+        Values[i] = MakeField(this, kYRows[i], 8, 440, 66 + 28 * static_cast<int>(i));
+    }
+    Button2 = MakeButton(this, "Button2", "Ввод сочетания", 120, 330);
+    Button3 = MakeButton(this, "Button3", "Отмена", 260, 330);
+    OnClick(Button2, this, [this] { Button2Click(); });
+    OnClick(Button3, this, [this] { Button3Click(); });
+
+    RunGuarded(this, [this] { FormCreate(); });
+}
+
+void TInputy2F::FormCreate() {
+    InputYFormCreated(program_.state);
+}
+
+void TInputy2F::Button2Click() {
+    YEntryTexts texts;
+    texts.count = Std(MaskEdit1->Text());
+    for (std::size_t i = 0; i < Values.size(); ++i) {
+        texts.values[i] = Std(Values[i]->Text());
+    }
+    const StepOutcome outcome = YEntryPress(program_.state, texts, program_.separator);
+    if (outcome.count_locked) {
+        MaskEdit1->SetReadOnly(true);
+    }
+    Label20->setText(QString::number(program_.state.YSet.YEntryIndex));
+    FollowStep(program_, this, outcome);
+}
+
+void TInputy2F::Button3Click() {
+    close();
+}
+
+}  // namespace uncertainty

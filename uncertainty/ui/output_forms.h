@@ -1,0 +1,41 @@
+#pragma once
+// The report on the screen and the about text.
+
+#include "platform/forms/form.h"
+#include "platform/forms/memo.h"
+#include "uncertainty/ui/program.h"
+
+class QPushButton;
+
+namespace uncertainty {
+
+class TScreenF : public platform::Form {
+    Q_OBJECT
+  public:
+    // `load_report` is false for the form made at program start, which reads nothing.
+    TScreenF(Program& program, QWidget* owner, bool load_report = false);
+
+    void FormCreate();
+    void Button1Click();
+
+    platform::Memo* Memo1 = nullptr;
+    QPushButton* Button1 = nullptr;
+
+  private:
+    Program& program_;
+    bool load_report_;
+};
+
+class TAboutF : public platform::Form {
+    Q_OBJECT
+  public:
+    TAboutF(Program& program, QWidget* owner);
+
+    void FormCreate();
+    void Button1Click();
+
+    platform::Memo* Memo1 = nullptr;
+    QPushButton* Button1 = nullptr;
+};
+
+}  // namespace uncertainty

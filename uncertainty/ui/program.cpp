@@ -1,0 +1,92 @@
+#include "uncertainty/ui/program.h"
+
+#include <QAction>
+#include <QWidget>
+#include <exception>
+
+#include "platform/forms/message_box.h"
+#include "uncertainty/core/failure.h"
+#include "uncertainty/ui/confirmation_form.h"
+#include "uncertainty/ui/criteria_forms.h"
+#include "uncertainty/ui/entry_forms.h"
+#include "uncertainty/ui/main_form.h"
+#include "uncertainty/ui/result_form.h"
+
+namespace uncertainty {
+
+Program::~Program() {
+    // The main form first: it owns the forms its menu opened, which may name the start forms.
+    start_forms.clear();
+}
+
+QString Utf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string Std(const QString& text) {
+    return text.toStdString();
+}
+
+void ShowStepMessage(QWidget* owner, const StepMessage& message) {
+    platform::ShowMessage(owner, Utf8(message.text), Utf8(message.caption));
+}
+
+void ShowFailure(QWidget* owner, std::string_view message) {
+    platform::ShowErrorMessage(owner, Utf8(ErrorBoxText(message)), Utf8(kErrorBoxCaption));
+}
+
+void RunGuarded(QWidget* owner, const std::function<void()>& handler) {
+    std::string message;
+    try {
+        handler();
+        return;
+    } catch (const std::exception& e) {
+        message = e.what();
+    } catch (...) {
+        message = "Unknown failure";
+    }
+    ShowFailure(owner, message);
+}
+
+void FollowStep(Program& program, QWidget* form, const StepOutcome& outcome) {
+    if (!outcome.failure.empty()) {
+        ShowFailure(form, outcome.failure);
+        return;
+    }
+    if (!outcome.close_form) {
+        if (outcome.message) {
+            ShowStepMessage(form, *outcome.message);
+        }
+        return;
+    }
+    const StepMessage* message = outcome.message ? &*outcome.message : nullptr;
+    switch (outcome.next) {
+        case NextStep::None:
+            form->close();
+            if (message != nullptr) {
+                ShowStepMessage(form, *message);
+            }
+            break;
+        case NextStep::EnableInterrelation:
+            form->close();
+            if (message != nullptr) {
+                ShowStepMessage(form, *message);
+            }
+            program.Form1->N7->setEnabled(true);
+            break;
+        case NextStep::OpenInputY:
+            OpenStep(program, form, message, form, program.Inputy2F);
+            break;
+        case NextStep::OpenConfirmation:
+            OpenStep(program, form, message, form, program.reqF);
+            break;
+        case NextStep::OpenExpert:
+            OpenStep(program, form, message, form, program.ExpertF);
+            break;
+        case NextStep::OpenResult:
+            OpenStep(program, form, message, form, program.ResultF, true);
+            break;
+    }
+}
+
+}  // namespace uncertainty

@@ -1,0 +1,68 @@
+#include "uncertainty/ui/report_printing.h"
+
+#include <stdexcept>
+
+#include "platform/forms/printer.h"
+#include "uncertainty/core/messages.h"
+#include "uncertainty/core/output_texts.h"
+#include "uncertainty/ui/program.h"
+
+namespace uncertainty {
+
+namespace {
+
+std::vector<std::string> ReadReport(const std::filesystem::path& report) {
+    std::optional<std::vector<std::string>> lines = ReadReportLines(report);
+    if (!lines) {
+        throw std::runtime_error("Cannot open file \"" + report.string() + "\"");
+    }
+    return *std::move(lines);
+}
+
+}  // namespace
+
+std::string ReportText(const std::filesystem::path& report) {
+    std::string text;
+    for (const std::string& line : ReadReport(report)) {
+        text += line;
+        text += "\r\n";
+    }
+    // The text box shows no empty line after the last one.
+    if (!text.empty()) {
+        text.resize(text.size() - 2);
+    }
+    return text;
+}
+
+void PrintLines(platform::Printer& printer, const std::vector<std::string>& lines) {
+    const int height = printer.PageHeight();
+    const int step = PrintLineStep(height);
+    int y = 0;
+    for (const std::string& line : lines) {
+        if (y > 0 && y + step > height) {
+            printer.NewPage();
+            y = 0;
+        }
+        printer.TextOut(0, y, Utf8(line));
+        y += step;
+    }
+}
+
+void PrintReport(QWidget* owner, const std::filesystem::path& report) {
+    ShowStepMessage(owner, kStartPrinting);
+    const std::vector<std::string> lines = ReadReport(report);
+    platform::Printer& printer = platform::DefaultPrinter();
+    printer.BeginDoc();
+    try {
+        printer.SetFontName("Fixedsys");
+        PrintLines(printer, lines);
+    } catch (...) {
+        // A job that failed half way is dropped rather than sent half printed.
+        printer.Abort();
+        throw;
+    }
+    printer.EndDoc();
+    ShowStepMessage(owner, kPrintingDone);
+}
+
+}  // namespace uncertainty

@@ -1,0 +1,28 @@
+#pragma once
+// The report "znach2.txt" read for the screen and sent line by line to the printer.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace platform {
+class Printer;
+}
+
+namespace uncertainty {
+
+// The report's lines joined by CR LF, as the screen shows them; a report that cannot be read is a
+// failure naming the file.
+std::string ReportText(const std::filesystem::path& report);
+
+// Draws the lines top down, a sixtieth of the page height apart; a line that would pass the
+// bottom of the page starts the next page.
+void PrintLines(platform::Printer& printer, const std::vector<std::string>& lines);
+
+// "Вывод на печать": asks to start, prints the report on the default printer in a fixed-pitch
+// font and tells that it is done. A failure ends it with the program's error box (by exception).
+void PrintReport(QWidget* owner, const std::filesystem::path& report);
+
+}  // namespace uncertainty

@@ -1,0 +1,160 @@
+#include "uncertainty/ui/result_form.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QMenu>
+#include <QPushButton>
+
+#include "uncertainty/core/decision.h"
+#include "uncertainty/ui/controls.h"
+#include "uncertainty/ui/main_form.h"
+
+namespace uncertainty {
+
+namespace {
+
+// Caption label and value label of each input row, in the order of the result texts.
+struct ValueRow {
+    int caption;
+    const char* text;
+    int value;
+};
+
+constexpr std::array<ValueRow, 13> kInputRows = {{
+    {6, "Nx", 21},
+    {7, "Ny", 22},
+    {8, "Tx", 23},
+    {9, "Ty", 24},
+    {12, "B", 25},
+    {13, "C", 26},
+    {14, "Hx", 27},
+    {15, "Hy", 28},
+    {16, "Bz", 29},
+    {17, "Bp", 30},
+    {18, "tr", 31},
+    {19, "n", 32},
+    {20, "r", 33},
+}};
+
+constexpr std::array<ValueRow, 9> kOutputRows = {{
+    {11, "Lср.х", 34},
+    {10, "Lср.y", 35},
+    {43, "V", 36},
+    {44, "Lsum", 37},
+    {45, "Psum", 38},
+    {46, "Ssum", 39},
+    {47, "Ox", 40},
+    {48, "Oy", 41},
+    {49, "Q", 42},
+}};
+
+constexpr int kRowStep = 18;
+constexpr int kValueWidth = 60;
+
+}  // namespace
+
+QLabel* TResultF::Add(int number, const QString& text, int x, int y) {
+    QLabel* label = MakeLabel(Panel1, "Label" + QString::number(number), text, x, y);
+    labels_[number] = label;
+    return label;
+}
+
+TResultF::TResultF(Program& program, QWidget* owner, bool run_decision)
+    : platform::Form("ResultF", "Базовое конструктивное решение", 514, 400, owner),
+      program_(program),
+      run_decision_(run_decision) {
+    Panel1 = new platform::Panel("Panel1", this);
+    Panel1->setGeometry(0, 0, 514, 330);
+    Add(1, "Модуль ЭВА - ", 8, 8);
+    Add(50, "Label50", 180, 8);
+    Add(2, "Внешние выводы расположены ", 8, 26);
+    Add(51, "Label51", 180, 26);
+    Add(3, "Критерий размещения элементов - ", 8, 44);
+    Add(52, "Label52", 180, 44);
+    SetTextColor(Add(4, "Входные параметры модуля:", 8, 66), kNavy);
+    SetTextColor(Add(5, "Выходные параметры модуля:", 260, 66), kNavy);
+
+    const int top = 86;
+    for (std::size_t i = 0; i < kInputRows.size(); ++i) {
+        const int y = top + kRowStep * static_cast<int>(i);
+        MakeBevel(Panel1, "Bevel" + QString::number(i + 1), 6, y - 2, 160, kRowStep);
+        Add(kInputRows[i].caption, kInputRows[i].text, 12, y);
+        Add(kInputRows[i].value, "Label" + QString::number(kInputRows[i].value), 80, y)
+            ->setFixedWidth(kValueWidth);
+    }
+    for (std::size_t i = 0; i < kOutputRows.size(); ++i) {
+        const int y = top + kRowStep * static_cast<int>(i);
+        QFrame* frame =
+            MakeBevel(Panel1, "Bevel" + QString::number(i + 14), 258, y - 2, 160, kRowStep);
+        Add(kOutputRows[i].caption, kOutputRows[i].text, 264, y);
+        const QString initial = kOutputRows[i].value == 42
+                                    ? QString("Lср.у")
+                                    : "Label" + QString::number(kOutputRows[i].value);
+        Add(kOutputRows[i].value, initial, 332, y)->setFixedWidth(kValueWidth);
+        if (kOutputRows[i].value == 42) {
+            frame->setObjectName("Bevel29");
+            Bevel29 = frame;
+        }
+    }
+    Add(53, "Вероятность успешной трассировки модуля", 8, top + kRowStep * 13 + 8);
+    Add(54, "при данных значениях = 1.00", 8, top + kRowStep * 14 + 8);
+
+    Panel2 = new platform::Panel("Panel2", this);
+    Panel2->setGeometry(0, 330, 514, 44);
+    Button1 = MakeButton(Panel2, "Button1", "OK", 140, 8);
+    Button2 = MakeButton(Panel2, "Button2", "Выход", 262, 8);
+    OnClick(Button1, this, [this] { Button1Click(); });
+    OnClick(Button2, this, [this] { Button2Click(); });
+
+    RunGuarded(this, [this] { FormCreate(); });
+}
+
+void TResultF::FormCreate() {
+    if (!run_decision_) {
+        return;
+    }
+    const DecisionOutcome outcome =
+        RunDecision(program_.state, program_.report_path, program_.separator);
+    if (outcome.computed) {
+        const ResultTexts& texts = outcome.texts;
+        Label(50)->setText(Utf8(texts.ModuleKindText));
+        Label(51)->setText(Utf8(texts.PinLayoutText));
+        Label(52)->setText(Utf8(texts.PlacementCriterionText));
+        for (std::size_t i = 0; i < kInputRows.size(); ++i) {
+            Label(kInputRows[i].value)->setText(Utf8(texts.inputs[i]));
+        }
+        for (std::size_t i = 0; i + 1 < kOutputRows.size(); ++i) {
+            Label(kOutputRows[i].value)->setText(Utf8(texts.outputs[i]));
+        }
+        Label(42)->setText(Utf8(texts.Q));
+        if (!texts.QRowShown) {
+            Label(49)->hide();
+            Label(42)->hide();
+            Bevel29->hide();
+        }
+        for (int number : {50, 51, 52}) {
+            Label(number)->adjustSize();
+        }
+    }
+    if (outcome.menu_enabled) {
+        TForm1* main = program_.Form1;
+        main->N8->menuAction()->setEnabled(true);
+        main->N9->setEnabled(true);
+        main->N10->setEnabled(true);
+    }
+    if (!outcome.failure.empty()) {
+        ShowFailure(this, outcome.failure);
+    }
+}
+
+void TResultF::Button1Click() {
+    close();
+}
+
+void TResultF::Button2Click() {
+    if (program_.terminate) {
+        program_.terminate();
+    }
+}
+
+}  // namespace uncertainty
