@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include "algselect/core/case_base_file.h"
+#include "algselect/core/learning.h"
 #include "algselect/core/param_file.h"
 #include "algselect/tests/core/test_bases.h"
 #include "algselect/tests/ui/ui_test_support.h"
@@ -358,6 +359,22 @@ TEST_F(Teaching, ADegenerateClassLearnsNothingAndLogsItsMatrix) {
     EXPECT_TRUE(seen[1].text.contains("Матрица M:\r\r\n        2         2 "));
     EXPECT_EQ(form->Tables.ClassDeterminants[0], 7);
     EXPECT_EQ(form->Tables.ClassDeterminants[1], 0);
+}
+
+TEST_F(Teaching, AClassThatCannotBeInvertedIsNamedAndTheParametersStay) {
+    form->Tables.ClassDeterminants[0] = 7;
+    CaseBase base = testing::IdentityPlusOnesBase();
+    base.lists[9] = testing::UninvertibleCases();
+    WriteBase("cases.bd", base);
+    OpenBase("cases.bd");
+    Trigger(form->Teach_calc, {Record(seen), Record(seen), Record(seen)});
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0].title, "Error");
+    EXPECT_EQ(seen[0].text, QString::fromStdString(SingularInverseMessage(10)));
+    EXPECT_EQ(seen[1].text, "Расчет не выполнен!");
+    EXPECT_TRUE(seen[2].text.endsWith(QString::fromStdString(SingularInverseMessage(10))));
+    EXPECT_EQ(form->Tables.ClassDeterminants[0], 7);
+    EXPECT_FALSE(form->Tables.filled);
 }
 
 TEST_F(Teaching, OpeningParametersReplacesAllClassesOrNone) {
