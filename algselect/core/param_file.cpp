@@ -35,7 +35,15 @@ ParamFileRead ParseParamFile(std::string_view bytes) {
 
 ParamFileLoad ReadParamFile(const std::filesystem::path& path) {
     ParamFileLoad load;
-    std::optional<std::string> bytes = common::read_file(path);
+    std::optional<std::string> bytes;
+    try {
+        bytes = common::read_file(path);
+    } catch (const std::exception&) {
+        // Opened, but a read failed part way (a folder, a device error): reported as a file
+        // that does not read, not passed over like an absent one.
+        load.opened = true;
+        return load;
+    }
     if (!bytes) {
         return load;
     }
