@@ -56,13 +56,7 @@ CaseBaseRead ParseCaseBase(std::string_view bytes) {
 }
 
 CaseBaseRead ReadCaseBaseFile(const std::filesystem::path& path) {
-    std::optional<std::string> bytes;
-    try {
-        bytes = common::read_file(path);
-    } catch (const std::exception&) {
-        // A read that fails after the open (a folder, a device error) comes out of the stream as
-        // an exception; to the designer it is a file that does not read like any other.
-    }
+    const std::optional<std::string> bytes = common::read_file(path);
     if (!bytes) {
         return CaseBaseRead{};
     }

@@ -35,20 +35,17 @@ ParamFileRead ParseParamFile(std::string_view bytes) {
 
 ParamFileLoad ReadParamFile(const std::filesystem::path& path) {
     ParamFileLoad load;
-    std::optional<std::string> bytes;
-    try {
-        bytes = common::read_file(path);
-    } catch (const std::exception&) {
-        // Opened, but a read failed part way (a folder, a device error): reported as a file
-        // that does not read, not passed over like an absent one.
-        load.opened = true;
+    // A file that is there but does not read (a folder, a device error) is reported like a
+    // malformed one; only an absent file is passed over.
+    std::error_code error;
+    load.opened = std::filesystem::exists(path, error);
+    if (!load.opened) {
         return load;
     }
-    if (!bytes) {
-        return load;
+    const std::optional<std::string> bytes = common::read_file(path);
+    if (bytes) {
+        load.read = ParseParamFile(*bytes);
     }
-    load.opened = true;
-    load.read = ParseParamFile(*bytes);
     return load;
 }
 
