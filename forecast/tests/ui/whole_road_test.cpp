@@ -28,10 +28,6 @@ class WholeRoadTest : public RunFolderTest {
     }
 };
 
-ModalScript::Step press(int id) {
-    return [id](QWidget* modal) { click(modal, id); };
-}
-
 // A printed board, one-side pins, placement by minimal length, at the initial values; the
 // variants nx = 2 and nx = 3. Ranked with Lsry first and Lsrx at most 15, the 2 x 1 board comes
 // first, then the base; the 3 x 1 board (Lsrx 18) is left out.
