@@ -12,16 +12,9 @@
 #include "algselect/ui/source_choice_form.h"
 #include "algselect/ui/task_choice_form.h"
 #include "common/text_file.h"
+#include "platform/utf8_text.h"
 
 namespace algselect {
-
-namespace {
-
-QString Utf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
 
 void TForm1::N2Click() {
     ShowHelp(kDecisionHelpFile);
@@ -36,7 +29,7 @@ void TForm1::N2Click() {
             SourceDialogItems(forecast.has_value(), uncertainty.has_value());
         std::vector<QString> items;
         for (std::string_view item : choice.items) {
-            items.push_back(Utf8(item));
+            items.push_back(platform::to_qstring(item));
         }
         TForm4 dialog(items, choice.preset, this);
         dialog.exec();
@@ -78,7 +71,7 @@ void TForm1::N2Click() {
             const ImportResult imported = ImportResultFile(*source);
             ApplyImport(imported, DecSep, texts);
             if (imported.read_error) {
-                ShowError(Utf8(kImportErrorText));
+                ShowError(platform::to_qstring(kImportErrorText));
             }
         }
     }
