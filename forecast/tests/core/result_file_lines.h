@@ -44,6 +44,21 @@ inline std::vector<std::string> optimal_block(const std::string& header,
     return block;
 }
 
+// Lsrx to Qy of the initial inputs forecast with placement by minimal length: both result files
+// label them alike.
+inline std::vector<std::string> initial_output_lines() {
+    return {
+        "Средняя длина межэлементных связей по оси X = 10.39",
+        "Средняя длина межэлементных связей по оси Y = 14.43",
+        "Количество внешних выводов модуля = 7",
+        "Суммарная длина межэлементных связей = 322.74",
+        "Суммарная длина полупериметров зон реализации цепей = 453.",
+        "Суммарная площадь зон реализации цепей = 8217.",
+        "Габаритные размеры коммутационного поля по оси X = 67.50",
+        "Габаритные размеры коммутационного поля по оси Y = 67.50",
+    };
+}
+
 // The value lines of "OPTZNACH.txt" for the initial inputs forecast with placement by minimal
 // length (the Q line, 2, only for a board).
 inline std::vector<std::string> optimal_initial_values(bool board) {
@@ -60,15 +75,8 @@ inline std::vector<std::string> optimal_initial_values(bool board) {
         "Количество каналов трассировки, блокируемых шинами ПИТАНИЕ = 3",
         "Шаг сетки трассировки сигнальных соединений = 1.25",
         "Средний размер цепи активных выводов элементов = 2.30",
-        "Средняя длина межэлементных связей по оси X = 10.39",
-        "Средняя длина межэлементных связей по оси Y = 14.43",
-        "Количество внешних выводов модуля = 7",
-        "Суммарная длина межэлементных связей = 322.74",
-        "Суммарная длина полупериметров зон реализации цепей = 453.",
-        "Суммарная площадь зон реализации цепей = 8217.",
-        "Габаритные размеры коммутационного поля по оси X = 67.50",
-        "Габаритные размеры коммутационного поля по оси Y = 67.50",
     };
+    append(lines, initial_output_lines());
     if (board) {
         lines.push_back(
             "Количество межслойных переходов, образующихся при трассировке сигнальных "

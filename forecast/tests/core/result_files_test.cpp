@@ -111,19 +111,14 @@ std::vector<std::string> initial_values_lines(const std::string& kind, const std
     return lines;
 }
 
+std::vector<std::string> initial_ic_outputs() {
+    std::vector<std::string> lines = initial_output_lines();
+    lines.push_back("Вероятность успешной трассировки = 1.00");
+    return lines;
+}
+
 const std::vector<std::string> kInitialIC =
-    initial_values_lines(kKindIC, kPinsOneSide, kPlacementMinimal,
-                         {
-                             "Средняя длина межэлементных связей по оси X = 10.39",
-                             "Средняя длина межэлементных связей по оси Y = 14.43",
-                             "Количество внешних выводов модуля = 7",
-                             "Суммарная длина межэлементных связей = 322.74",
-                             "Суммарная длина полупериметров зон реализации цепей = 453.",
-                             "Суммарная площадь зон реализации цепей = 8217.",
-                             "Габаритные размеры коммутационного поля по оси X = 67.50",
-                             "Габаритные размеры коммутационного поля по оси Y = 67.50",
-                             "Вероятность успешной трассировки = 1.00",
-                         });
+    initial_values_lines(kKindIC, kPinsOneSide, kPlacementMinimal, initial_ic_outputs());
 
 const std::vector<std::string> kInitialBoard = initial_values_lines(
     kKindBoard, kPinsPerimeter, kPlacementRandom,
