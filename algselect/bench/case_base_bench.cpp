@@ -70,8 +70,32 @@ void BM_ReadCaseBaseFile(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// The cases as the program holds them after reading the file: each class's vectors allocated one
+// after another, not interleaved with the other classes as the generator deals them out.
+const CaseBase* ReadBackBase(std::size_t cases) {
+    static std::map<std::size_t, CaseBase> bases;
+    auto it = bases.find(cases);
+    if (it == bases.end()) {
+        const std::filesystem::path path = GeneratedFile(cases);
+        if (path.empty()) {
+            return nullptr;
+        }
+        CaseBaseRead read = ReadCaseBaseFile(path);
+        if (read.status != FileReadStatus::Ok) {
+            return nullptr;
+        }
+        it = bases.emplace(cases, std::move(read.base)).first;
+    }
+    return &it->second;
+}
+
 void BM_LearnClassParameters(benchmark::State& state) {
-    const CaseBase& base = GeneratedBase(static_cast<std::size_t>(state.range(0)));
+    const CaseBase* read_back = ReadBackBase(static_cast<std::size_t>(state.range(0)));
+    if (read_back == nullptr) {
+        state.SkipWithError("the generated base does not write and read back");
+        return;
+    }
+    const CaseBase& base = *read_back;
     for (auto _ : state) {
         LearningOutcome out = LearnClassParameters(base);
         if (out.status != LearningStatus::Done) {

@@ -56,7 +56,7 @@ CaseBaseRead ParseCaseBase(std::string_view bytes) {
 }
 
 CaseBaseRead ReadCaseBaseFile(const std::filesystem::path& path) {
-    std::optional<std::string> bytes = common::read_file(path);
+    const std::optional<std::string> bytes = common::read_file(path);
     if (!bytes) {
         return CaseBaseRead{};
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "algselect/core/number_text.h"
 #include "common/cp1251.h"
 
 namespace algselect {
@@ -210,6 +211,20 @@ ImportResult ImportResultFile(std::string_view bytes) {
         result.fields[0] = *cx * *cy;
     }
     return result;
+}
+
+void ApplyImport(const ImportResult& result, char dec_sep, FieldTexts& texts) {
+    for (int i = 0; i < kFieldCount; ++i) {
+        const auto& value = result.fields[static_cast<std::size_t>(i)];
+        if (!value) {
+            continue;
+        }
+        const std::string text = NumberToFieldText(*value, dec_sep);
+        texts[static_cast<std::size_t>(i)] = text;
+        for (int member : EqualFieldsOf(i)) {
+            texts[static_cast<std::size_t>(member)] = text;
+        }
+    }
 }
 
 SourceChoice SourceDialogItems(bool forecast_present, bool uncertainty_present) {

@@ -44,6 +44,11 @@ struct ImportResult {
 // only the first solution, the best-ranked one, is taken.
 ImportResult ImportResultFile(std::string_view bytes);
 
+// Writes the imported values into the field texts with the user's decimal separator. Each value
+// also goes to the other fields of its equal-field group, so that it reaches the shown tabs when
+// its own tab is hidden.
+void ApplyImport(const ImportResult& result, char dec_sep, FieldTexts& texts);
+
 // The message of a read error, two lines.
 inline constexpr std::string_view kImportErrorText =
     "Ошибка при чтении файла!\nЧтение не выполнено!";

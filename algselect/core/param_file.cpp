@@ -35,12 +35,17 @@ ParamFileRead ParseParamFile(std::string_view bytes) {
 
 ParamFileLoad ReadParamFile(const std::filesystem::path& path) {
     ParamFileLoad load;
-    std::optional<std::string> bytes = common::read_file(path);
-    if (!bytes) {
+    // A file that is there but does not read (a folder, a device error) is reported like a
+    // malformed one; only an absent file is passed over.
+    std::error_code error;
+    load.opened = std::filesystem::exists(path, error);
+    if (!load.opened) {
         return load;
     }
-    load.opened = true;
-    load.read = ParseParamFile(*bytes);
+    const std::optional<std::string> bytes = common::read_file(path);
+    if (bytes) {
+        load.read = ParseParamFile(*bytes);
+    }
     return load;
 }
 

@@ -74,6 +74,11 @@ TForm1::~TForm1() = default;
 
 void TForm1::Run(void (TForm1::*handler)()) {
     platform::RunHandler(this, [this, handler] { (this->*handler)(); });
+    // Parameters that a file or a learning put in memory make the decision available, also after
+    // a malformed default file at start.
+    if (Tables.filled && N2 != nullptr) {
+        N2->setEnabled(true);
+    }
 }
 
 void TForm1::BuildMenu() {

@@ -63,8 +63,9 @@ TEST_F(AtomicWrite, MissingFolderIsReported) {
     EXPECT_FALSE(common::write_file_atomic(dir / "absent" / "OUT.txt", "x").ok());
 }
 
-TEST(TextFile, ReadingAMissingFileGivesNothing) {
+TEST(TextFile, ReadingAMissingFileOrAFolderGivesNothing) {
     EXPECT_FALSE(common::read_file("/nonexistent/folder/file.txt"));
+    EXPECT_FALSE(common::read_file(std::filesystem::temp_directory_path()));
 }
 
 }  // namespace

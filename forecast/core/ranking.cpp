@@ -126,7 +126,8 @@ RankingInputCheck VALIDATE_RANKING_INPUT(const CriterionPriority& priority,
     }
     for (const CriterionInfo& info : kCriteria) {
         const CriterionInterval& interval = bounds[static_cast<int>(info.criterion) - 1];
-        if (below(info, interval.upper, interval.lower)) {
+        if (below(info, interval.upper, interval.lower) || !interval.lower.readable ||
+            !interval.upper.readable) {
             wrong = true;
         }
     }

@@ -40,6 +40,9 @@ static_assert(sizeof(RankedSolution) == 22 * 4);
 struct CriterionValue {
     std::int32_t integer = 0;
     float real = 0;
+    // False when the designer typed a bound that is no number (two points, above 2147483647):
+    // the input is then refused rather than read as 0, which would quietly widen the interval.
+    bool readable = true;
     friend bool operator==(const CriterionValue&, const CriterionValue&) = default;
 };
 

@@ -1,6 +1,7 @@
 #include "forecast/core/ranking_fields.h"
 
 #include "forecast/core/input_check.h"
+#include "forecast/core/number_text.h"
 #include "forecast/core/value_texts.h"
 
 namespace forecast {
@@ -60,9 +61,13 @@ void store_ranking_field(RankingState& state, const RankingField& field, std::st
     }
     CriterionValue& value = bound_of(state, field);
     if (criterion_info(field.criterion).integer) {
-        value.integer = filtered_int_value(utf8);
+        const auto read = parse_free_form_int(filter_field_text(utf8, FieldKind::Integer));
+        value.integer = read.value_or(0);
+        value.readable = read.has_value();
     } else {
-        value.real = filtered_real_value(utf8);
+        const auto read = parse_free_form_real(filter_field_text(utf8, FieldKind::Real));
+        value.real = read.value_or(0.0f);
+        value.readable = read.has_value();
     }
 }
 

@@ -87,16 +87,16 @@ void Dialog::build(const DialogResource& resource) {
     centred_ = resource.placement == DialogPlacement::Centred;
 
     std::vector<QWidget*> frames;
-    for (const ControlSpec& spec : resource.controls) {
-        const QRect rect = to_pixels(spec.rect, units);
-        const QString text = display_text(spec.text);
+    for (const ControlSpec& entry : resource.controls) {
+        const QRect rect = to_pixels(entry.rect, units);
+        const QString text = display_text(entry.text);
         QWidget* widget = nullptr;
-        switch (spec.kind) {
+        switch (entry.kind) {
             case ControlKind::PushButton:
             case ControlKind::DefaultPushButton: {
                 auto* button = new QPushButton(text, dialog);
-                button->setDefault(spec.kind == ControlKind::DefaultPushButton);
-                const int id = spec.id;
+                button->setDefault(entry.kind == ControlKind::DefaultPushButton);
+                const int id = entry.id;
                 QObject::connect(button, &QPushButton::clicked, dialog, [this, id] { push(id); });
                 widget = button;
                 break;
@@ -105,13 +105,13 @@ void Dialog::build(const DialogResource& resource) {
                 auto* label = new QLabel(text, dialog);
                 label->setTextFormat(Qt::PlainText);
                 label->setWordWrap(true);
-                label->setAlignment(alignment(spec.align));
+                label->setAlignment(alignment(entry.align));
                 widget = label;
                 break;
             }
             case ControlKind::Edit: {
                 auto* edit = new QLineEdit(text, dialog);
-                const int id = spec.id;
+                const int id = entry.id;
                 // textEdited comes from the designer only, never from setText.
                 QObject::connect(edit, &QLineEdit::textEdited, dialog,
                                  [this, id] { notify(id, CallbackKind::Changed); });
@@ -121,11 +121,11 @@ void Dialog::build(const DialogResource& resource) {
             case ControlKind::CheckBox:
             case ControlKind::RadioButton: {
                 QAbstractButton* button = nullptr;
-                if (spec.kind == ControlKind::CheckBox) {
+                if (entry.kind == ControlKind::CheckBox) {
                     button = new QCheckBox(dialog);
                 } else {
                     auto* radio = new QRadioButton(dialog);
-                    QButtonGroup*& group = groups_[spec.group];
+                    QButtonGroup*& group = groups_[entry.group];
                     if (group == nullptr) {
                         group = new QButtonGroup(dialog);
                         group->setExclusive(true);
@@ -133,12 +133,12 @@ void Dialog::build(const DialogResource& resource) {
                     group->addButton(radio);
                     button = radio;
                 }
-                if (spec.text_left) {
+                if (entry.text_left) {
                     button->setLayoutDirection(Qt::RightToLeft);
                 }
-                button->setProperty("multiline", spec.multiline);
-                button->setText(spec.multiline ? wrap(text, metrics, rect.width() - 20) : text);
-                const int id = spec.id;
+                button->setProperty("multiline", entry.multiline);
+                button->setText(entry.multiline ? wrap(text, metrics, rect.width() - 20) : text);
+                const int id = entry.id;
                 // clicked comes from the designer only, never from setChecked.
                 QObject::connect(button, &QAbstractButton::clicked, dialog,
                                  [this, id] { notify(id, CallbackKind::Clicked); });
@@ -154,10 +154,10 @@ void Dialog::build(const DialogResource& resource) {
             }
         }
         widget->setGeometry(rect);
-        if (spec.id != kNoId) {
-            widget->setObjectName(QString::number(spec.id));
-            controls_[spec.id] = widget;
-            texts_[spec.id] = spec.text;
+        if (entry.id != kNoId) {
+            widget->setObjectName(QString::number(entry.id));
+            controls_[entry.id] = widget;
+            texts_[entry.id] = entry.text;
         }
     }
     // Frames lie behind the controls they surround.

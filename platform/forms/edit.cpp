@@ -2,6 +2,7 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QValidator>
 
 namespace platform {
 
@@ -10,6 +11,22 @@ namespace {
 // An exit hook that moves the focus back makes further focus changes; those must not run hooks
 // of their own, or two refusing fields would hand the focus to and fro for ever.
 bool exit_hook_running = false;
+
+// Refuses an edit by the user that makes the text longer than the field's length. The line edit's
+// own limit would also cut texts the program sets, such as a stored 12.5 shown in a two-character
+// field, and the program would then read back a value it never held.
+class LengthValidator : public QValidator {
+  public:
+    LengthValidator(const Edit& edit, QObject* parent) : QValidator(parent), edit_(edit) {}
+
+    State validate(QString& input, int&) const override {
+        const int max = edit_.MaxLength();
+        return max > 0 && input.size() > max ? Invalid : Acceptable;
+    }
+
+  private:
+    const Edit& edit_;
+};
 
 }  // namespace
 
@@ -20,11 +37,16 @@ bool IsControlFocusChange(Qt::FocusReason reason) {
 
 Edit::Edit(const QString& name, QWidget* parent, int max_length) : QLineEdit(parent) {
     setObjectName(name);
+    setValidator(new LengthValidator(*this, this));
     SetMaxLength(max_length);
 }
 
 void Edit::SetMaxLength(int max_length) {
-    setMaxLength(max_length > 0 ? max_length : 32767);
+    max_length_ = max_length > 0 ? max_length : 0;
+}
+
+bool Edit::RoomForOneMore() const {
+    return max_length_ == 0 || text().size() - selectedText().size() < max_length_;
 }
 
 void Edit::SetTabStop(bool tab_stop) {
@@ -45,13 +67,20 @@ bool Edit::event(QEvent* e) {
 
 void Edit::keyPressEvent(QKeyEvent* event) {
     std::optional<QChar> typed = TypedChar(*event);
-    if (!typed || !on_key_press) {
+    if (!typed) {
         QLineEdit::keyPressEvent(event);
         return;
     }
     QChar key = *typed;
-    on_key_press(key);
+    if (on_key_press) {
+        on_key_press(key);
+    }
     if (key.isNull()) {
+        event->accept();
+        return;
+    }
+    // A printable character beyond the length is dropped, also in a text the program made longer.
+    if (key.unicode() >= 32 && !RoomForOneMore()) {
         event->accept();
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 // A one-line entry field with a key filter for every typed character and a hook run when the
-// focus moves from it to another control of its window.
+// focus moves from it to another control of its window. Its length limits what the user types or
+// pastes; a text the program sets is kept whole.
 
 #include <QLineEdit>
 #include <functional>
@@ -16,6 +17,8 @@ class Edit : public QLineEdit {
     explicit Edit(const QString& name, QWidget* parent = nullptr, int max_length = 0);
 
     void SetMaxLength(int max_length);
+    // 0 when there is no limit.
+    int MaxLength() const { return max_length_; }
     void SetTabStop(bool tab_stop);
 
     KeyFilter on_key_press;
@@ -30,6 +33,10 @@ class Edit : public QLineEdit {
     void focusOutEvent(QFocusEvent* event) override;
 
   private:
+    // Whether a typed character still fits, given the selection it replaces.
+    bool RoomForOneMore() const;
+
+    int max_length_ = 0;
     bool entered_ = false;
 };
 

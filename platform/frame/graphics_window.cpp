@@ -229,6 +229,9 @@ void GraphicsWindow::set_text_position(int row, int column) {
 void GraphicsWindow::out_text(std::string_view utf8) {
     const QString text = qstring(utf8);
     const QFontMetrics metrics(text_font_);
+    // A text that reaches the right edge goes on in the next row, so no character of a long
+    // legend is cut away.
+    const int columns = std::max(1, image_.width() / cell_width_);
     QPainter painter(&image_);
     painter.setFont(text_font_);
     for (const QChar ch : text) {
@@ -236,6 +239,10 @@ void GraphicsWindow::out_text(std::string_view utf8) {
             ++text_row_;
             text_column_ = 1;
             continue;
+        }
+        if (text_column_ > columns) {
+            ++text_row_;
+            text_column_ = 1;
         }
         // Each character fills its own cell, so columns line up whatever the glyph widths.
         const QRect cell((text_column_ - 1) * cell_width_, (text_row_ - 1) * cell_height_,

@@ -70,7 +70,8 @@ class GraphicsWindow : public QWidget {
     void set_text_position(int row, int column);
     int text_row() const { return text_row_; }
     int text_column() const { return text_column_; }
-    // Writes at the text position and moves it behind the text; '\n' starts the next row.
+    // Writes at the text position and moves it behind the text; '\n' starts the next row, and so
+    // does reaching the window's right edge.
     void out_text(std::string_view utf8);
     // Writes one record at the text position and moves to column 1 of the next row.
     void write_record(std::string_view utf8);

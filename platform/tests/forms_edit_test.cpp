@@ -63,6 +63,32 @@ TEST_F(FieldsWindow, KeyFilterReplacesAndSwallowsTypedCharacters) {
     EXPECT_EQ(first->text(), "1,5");
 }
 
+TEST_F(FieldsWindow, LengthLimitsWhatTheUserTypesButNotWhatTheProgramSets) {
+    EXPECT_EQ(first->MaxLength(), 3);
+    EXPECT_EQ(second->MaxLength(), 0);
+    first->setText("150.5");
+    EXPECT_EQ(first->text(), "150.5");
+    first->setFocus();
+    first->end(false);
+    QTest::keyClicks(first, "1");
+    EXPECT_EQ(first->text(), "150.5");
+    // A typed character replaces the selection, so it fits again.
+    first->selectAll();
+    QTest::keyClicks(first, "7890");
+    EXPECT_EQ(first->text(), "789");
+    // Text inserted as a paste is refused whole when it does not fit.
+    first->clear();
+    first->insert("12345");
+    EXPECT_EQ(first->text(), "");
+    first->insert("12");
+    EXPECT_EQ(first->text(), "12");
+    // Deleting stays possible in an over-long text.
+    first->setText("12345");
+    first->end(false);
+    QTest::keyClick(first, Qt::Key_Backspace);
+    EXPECT_EQ(first->text(), "1234");
+}
+
 TEST_F(FieldsWindow, EnterCanMoveTheFocusToTheNextControl) {
     first->on_key_press = [this](QChar& key) {
         if (key == kEnterChar) {

@@ -247,6 +247,27 @@ TEST(GraphicsWindow, TextRowsAndColumnsUseTheTextCell) {
     EXPECT_LT(box.right(), 7 * cw);
 }
 
+TEST(GraphicsWindow, TextReachingTheRightEdgeGoesOnInTheNextRow) {
+    GraphicsWindow w(QSize(620, 450));
+    w.set_background_colour(8);
+    w.clear();
+    w.set_text_colour(15);
+    const int cw = w.text_cell_width();
+    const int ch = w.text_cell_height();
+    const int columns = 620 / cw;
+    // A row of the window and two characters more, as a long legend in the last text rows.
+    w.set_text_position(27, 1);
+    w.out_text(std::string(static_cast<std::size_t>(columns), '-') + "88");
+    EXPECT_EQ(w.text_row(), 28);
+    EXPECT_EQ(w.text_column(), 3);
+    const QRect tail = box_of(w.image().copy(0, 27 * ch, 620, ch), QColor(255, 255, 255));
+    ASSERT_FALSE(tail.isEmpty());
+    EXPECT_LT(tail.right(), 2 * cw);
+    EXPECT_TRUE(
+        box_of(w.image().copy(columns * cw, 0, 620 - columns * cw, 450), QColor(255, 255, 255))
+            .isEmpty());
+}
+
 TEST(GraphicsWindow, RepaintsItsDrawingAfterResizeAndTile) {
     Frame frame("t");
     frame.start(true, {});

@@ -150,8 +150,11 @@ TEST_F(CaseBaseFileOnDisk, AFailedWriteIsReportedAndLeavesTheOldFile) {
     EXPECT_FALSE(WriteCaseBaseFile(folder_ / "missing" / "cases.bd", CaseBase{}).ok());
 }
 
-TEST_F(CaseBaseFileOnDisk, AFileThatCannotBeOpenedIsAReadError) {
+TEST_F(CaseBaseFileOnDisk, AFileThatCannotBeOpenedOrReadIsAReadError) {
     EXPECT_EQ(ReadCaseBaseFile(folder_ / "absent.bd").status, FileReadStatus::ReadError);
+    // A folder opens but fails at the first read.
+    std::filesystem::create_directory(folder_ / "folder.bd");
+    EXPECT_EQ(ReadCaseBaseFile(folder_ / "folder.bd").status, FileReadStatus::ReadError);
 }
 
 }  // namespace

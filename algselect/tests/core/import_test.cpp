@@ -163,6 +163,26 @@ TEST(ImportResultFile, ALaterLabelOverwritesAnEarlierOne) {
     ExpectFields(result, {{5, 8}});
 }
 
+TEST(ApplyImport, ValuesReachEveryFieldOfTheirQuantity) {
+    FieldTexts texts;
+    texts[3] = "60";
+    ApplyImport(ImportResultFile(Fixture("znach2.txt")), ',', texts);
+    FieldTexts expected;
+    expected[3] = "60";
+    for (int i : {0, 7, 15}) {
+        expected[i] = "120";  // Nx 15 × Ny 8
+    }
+    for (int i : {4, 11, 17}) {
+        expected[i] = "2,29";
+    }
+    expected[5] = "12";
+    expected[21] = "9";
+    expected[13] = "1,25";
+    expected[18] = "3,6";
+    expected[12] = "1,999";
+    EXPECT_EQ(texts, expected);
+}
+
 TEST(SourceDialog, ItemsAndTheFileEachStandsFor) {
     const std::string_view forecast = "Считать файл модуля определенности (znach1.txt)";
     const std::string_view uncertainty = "Считать файл модуля неопределенности (znach2.txt)";

@@ -110,6 +110,24 @@ TEST(Learning, AClassWhoseDeterminantIsNotFiniteCountsAsSingular) {
     EXPECT_FALSE(out.tables.filled);
 }
 
+TEST(Learning, AClassThatCannotBeInvertedIsNamedAndNoClassIsStored) {
+    CaseBase base = testing::IdentityPlusOnesBase();
+    base.lists[9] = testing::UninvertibleCases();
+    int steps = 0;
+    LearningOutcome out = LearnClassParameters(base, [&] { ++steps; });
+    EXPECT_EQ(out.status, LearningStatus::SingularInverse);
+    EXPECT_EQ(out.failing_class, 10);
+    // 18 determinants, nine whole inverses and the 81 cofactors of the tenth.
+    EXPECT_EQ(steps, 18 + 10 * 81);
+    std::string log = kLogHeader;
+    for (int c = 1; c <= 18; ++c) {
+        log += CountLine(c, c == 10 ? 18 : 10);
+    }
+    EXPECT_EQ(out.log, log + SingularInverseMessage(10));
+    EXPECT_NE(SingularInverseMessage(10).find("параметра 10!"), std::string::npos);
+    EXPECT_FALSE(out.tables.filled);
+}
+
 TEST(Learning, TheLogFileHasCrLfLinesInCodePage1251) {
     const auto path = std::filesystem::temp_directory_path() / "acore_learning_log.txt";
     ASSERT_TRUE(WriteLearningLog(path, kLogHeader + "Прервано пользователем.").ok());

@@ -83,13 +83,18 @@ TEST(ParamFile, MalformedFilesAreRefusedWhole) {
     EXPECT_EQ(ParseParamFile("").status, FileReadStatus::BadHeader);
 }
 
-TEST(ParamFile, AbsentFileIsNotOpenedAndAFailedWriteKeepsTheOldFile) {
+TEST(ParamFile, AbsentFileIsNotOpenedAnUnreadableOneIsAndAFailedWriteKeepsTheOldFile) {
     const auto folder =
         std::filesystem::temp_directory_path() / ("acore_par_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     const auto path = folder / "default.par";
     std::filesystem::remove(path);
     EXPECT_FALSE(ReadParamFile(path).opened);
+    // A folder opens but fails at the first read: reported, not passed over.
+    std::filesystem::create_directory(folder / "folder.par");
+    ParamFileLoad unreadable = ReadParamFile(folder / "folder.par");
+    EXPECT_TRUE(unreadable.opened);
+    EXPECT_EQ(unreadable.read.status, FileReadStatus::ReadError);
 
     LearningOutcome out = LearnClassParameters(testing::IdentityPlusOnesBase());
     ASSERT_TRUE(WriteParamFile(path, out.tables).ok());

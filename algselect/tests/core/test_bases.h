@@ -25,6 +25,22 @@ inline std::vector<ParamVector> IdentityPlusOnesCases(int c) {
     return cases;
 }
 
+// Eighteen cases +s_k e_k and -s_k e_k: the mean is 0 and S = diag(2 s_k^2 / 17). With s_0 =
+// 9.22e-155 and every other s_k = 1e18, S_00 is about 1e-309 and the rest about 1.18e35, so the
+// determinant (about 3.7e-29) is not 0, yet the inverse's first element 1 / S_00 is beyond the
+// double range.
+inline std::vector<ParamVector> UninvertibleCases() {
+    std::vector<ParamVector> cases;
+    for (int k = 0; k < 9; ++k) {
+        for (double sign : {1.0, -1.0}) {
+            ParamVector v(1, 9);
+            v.data[static_cast<std::size_t>(k)] = sign * (k == 0 ? 9.22e-155 : 1e18);
+            cases.push_back(v);
+        }
+    }
+    return cases;
+}
+
 inline CaseBase IdentityPlusOnesBase() {
     CaseBase base;
     for (int c = 0; c < kClassCount; ++c) {

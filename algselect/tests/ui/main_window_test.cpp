@@ -90,8 +90,9 @@ TEST_F(MainWindow, TabsInTheirOrderWithPartitioningActive) {
     EXPECT_EQ(bar->tabText(2), "Трассировка");
     EXPECT_EQ(form->PageControl1->ActivePage(), form->TabSheet1);
     EXPECT_EQ(form->PageControl1->Pages()[1], form->TabSheet3);
-    EXPECT_EQ(Field("Edit14")->maxLength(), 10);
-    EXPECT_EQ(Field("Edit3")->maxLength(), 2);
+    EXPECT_EQ(Field("Edit14")->MaxLength(), 10);
+    EXPECT_EQ(Field("Edit3")->MaxLength(), 2);
+    EXPECT_EQ(Field("Edit23")->MaxLength(), 0);
     EXPECT_EQ(form->ComboBox8->count(), 10);
     EXPECT_EQ(form->ComboBox2->ItemIndex(), -1);
 }
@@ -177,6 +178,7 @@ TEST_F(MainWindow, ChangingTheTabInDecisionModeCarriesEqualFields) {
 
 TEST_F(MainWindow, ChangingTheTabInBrowseModeStartsAtRecordOne) {
     form->ShowBrowseMode();
+    form->Cases.lists[4].push_back(Matrix(1, 9));  // the placement group has one record
     form->Edit16->setText("3");
     ClickTab(form->TabSheet3);
     EXPECT_EQ(form->Edit16->text(), "1");

@@ -1,4 +1,5 @@
 #include "forecast/core/ranking_fields.h"
+#include "forecast/core/ranking.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +51,35 @@ TEST(RankingFields, TypedTextsAreFilteredIntoTheirVariables) {
     EXPECT_EQ(state.bounds[0].lower.real, 1.5f);
     EXPECT_EQ(state.bounds[1].upper.real, 7.25f);
     EXPECT_EQ(state.bounds[9].lower.real, 0.0f);
+}
+
+TEST(RankingFields, ABoundThatIsNoNumberRefusesTheInput) {
+    const struct {
+        int id;
+        const char* typed;
+    } cases[] = {
+        {1129, "1.2.3"},       // Lsrx lower bound: two points
+        {1130, "."},           // Lsrx upper bound: a lone point
+        {1136, "9999999999"},  // V lower bound: above 2147483647
+    };
+    for (const auto& c : cases) {
+        RankingState state;
+        for (auto& interval : state.bounds) {
+            interval.lower.integer = 0;
+            interval.upper.integer = 1000;
+            interval.upper.real = 1000.0f;
+        }
+        store_ranking_field(state, *ranking_field(c.id), c.typed);
+        const RankingInputCheck check = VALIDATE_RANKING_INPUT(state.priority, state.bounds);
+        EXPECT_FALSE(check.accepted) << c.typed;
+        EXPECT_EQ(check.message.text,
+                  "Проверьте правильность ввода приоритетов, \rили максимальных и минимальных "
+                  "значений")
+            << c.typed;
+        // Typed again as a number, the bound reads and the input passes.
+        store_ranking_field(state, *ranking_field(c.id), "5");
+        EXPECT_TRUE(VALIDATE_RANKING_INPUT(state.priority, state.bounds).accepted) << c.typed;
+    }
 }
 
 TEST(RankingFields, SettingChoiceCountsInTwoPlaces) {

@@ -49,7 +49,8 @@ TEST(RankingRun, RecomputesTheVariantsAndSpansTheirIntervals) {
     ranking.bounds = bounds;
     SELECT_AND_ORDER(listed_solutions(state), ranking);
     EXPECT_EQ(ranking.RankedCount, 2);
-    EXPECT_EQ(ranking.ranked[0].nx, 1);  // the smaller Lsrx first
+    // With B = 2 both mean lengths are the same for 1 x 1 and 10 x 10; the fewer pins come first.
+    EXPECT_EQ(ranking.ranked[0].nx, 1);
 }
 
 TEST(RankingRun, BaseSolutionTakesTheEnteredValuesAndTheirForecast) {

@@ -1,5 +1,5 @@
-// Commands of the main window whose work is not written yet: each does nothing for now. The
-// parameter file reader is here already because the start-up runs it.
+// Opening a parameter file (also once at start-up, without its dialog) and saving the parameters
+// in memory.
 
 #include <QAction>
 
@@ -7,19 +7,6 @@
 #include "algselect/ui/main_window.h"
 
 namespace algselect {
-
-void TForm1::Teach_OpenBDClick() {}
-void TForm1::Teach_SaveBDClick() {}
-void TForm1::Teach_calcClick() {}
-void TForm1::Teach_SaveParamClick() {}
-void TForm1::N2Click() {}
-void TForm1::Button1Click() {}
-void TForm1::Button2Click() {}
-void TForm1::Button3Click() {}
-void TForm1::Button4Click() {}
-void TForm1::Button5Click() {}
-void TForm1::Button6Click() {}
-void TForm1::ShowRecord() {}
 
 void TForm1::Work_OpenParamClick() {
     // At start-up the preset name is taken without showing the dialog.
@@ -44,6 +31,15 @@ void TForm1::Work_OpenParamClick() {
     }
     Teach_SaveParam->setEnabled(true);
     Tables = load.read.tables;
+}
+
+void TForm1::Teach_SaveParamClick() {
+    if (!SaveDialog2.Execute(this)) {
+        return;
+    }
+    if (!WriteParamFile(SaveDialog2.FileName.toStdString(), Tables).ok()) {
+        ShowError("Ошибка при записи файла");
+    }
 }
 
 }  // namespace algselect

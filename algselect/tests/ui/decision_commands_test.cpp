@@ -1,0 +1,430 @@
+// The decision command and "Запуск" in the window: a result file imported from the forecasting
+// program's run folder, the decision on parameters in memory, and the report on disk and on screen.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include "algselect/core/param_file.h"
+#include "algselect/tests/ui/ui_test_support.h"
+#include "algselect/ui/main_window.h"
+#include "algselect/ui/source_choice_form.h"
+#include "algselect/ui/task_choice_form.h"
+#include "algselect/ui/text_viewer_form.h"
+#include "common/testing/file_size_limit.h"
+#include "common/text_file.h"
+
+namespace algselect {
+namespace {
+
+using testing::ModalScript;
+
+struct Seen {
+    QString title;
+    QString text;
+};
+
+// Records a message box or viewer and closes it.
+ModalScript::Action Record(std::vector<Seen>& seen) {
+    return [&seen](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            seen.push_back({box->windowTitle(), box->text()});
+            box->accept();
+        } else if (auto* viewer = qobject_cast<TForm2*>(modal)) {
+            seen.push_back({viewer->windowTitle(), viewer->Memo1->Text()});
+            viewer->close();
+        } else {
+            seen.push_back({modal->windowTitle(), {}});
+            modal->close();
+        }
+    };
+}
+
+// Picks the item of the file dialog and presses "OK".
+ModalScript::Action ChooseSource(int item, std::vector<QString>* items = nullptr) {
+    return [item, items](QWidget* modal) {
+        auto* dialog = qobject_cast<TForm4*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        if (items != nullptr) {
+            for (QRadioButton* b : dialog->Items) {
+                items->push_back(b->text());
+            }
+        }
+        dialog->Items[static_cast<std::size_t>(item)]->setChecked(true);
+        dialog->Button1->click();
+    };
+}
+
+// Ticks the given tasks of the task dialog and presses "OK".
+ModalScript::Action ChooseTasks(bool partitioning, bool placement, bool routing) {
+    return [=](QWidget* modal) {
+        auto* dialog = qobject_cast<TForm3*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->CheckBox1->setChecked(partitioning);
+        dialog->CheckBox3->setChecked(placement);
+        dialog->CheckBox2->setChecked(routing);
+        dialog->Button1->click();
+    };
+}
+
+ParamVector Vector(std::vector<double> values) {
+    ParamVector v(1, 9);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        v.data[i] = values[i];
+    }
+    return v;
+}
+
+// The vectors the main road's tabs hold once the designer has completed them.
+const ParamVector kPartitioning = Vector({120, 40, 4, 60, 2.5, 10, 10, 14, 5});
+const ParamVector kPlacement = Vector({120, 4, 2.5, 3, 5, 60, 9, 14, 15});
+const ParamVector kRouting = Vector({120, 4, 60, 5, 2.5, 1, 1.25, 0.55, 10});
+
+// Centres far from every vector, but those of class 1, 7 and 14 just beside the main road's.
+ClassTables Centres() {
+    ClassTables tables;
+    for (auto& centre : tables.ClassCentres) {
+        centre = Vector({1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000});
+    }
+    tables.ClassCentres[1] = kPartitioning;
+    tables.ClassCentres[7] = kPlacement;
+    tables.ClassCentres[14] = kRouting;
+    tables.ClassCentres[1].data[0] += 5;
+    tables.filled = true;
+    return tables;
+}
+
+// ROOT/TARVO3_CAD/Run is the program's folder; the other programs' run folders lie beside it.
+class Decision : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        testing::UiApp();
+        testing::UseRussianLocale();
+        program_ = std::filesystem::path(root_.path().toStdString()) / "TARVO3_CAD" / "Run";
+        std::filesystem::create_directories(program_);
+        std::filesystem::create_directories(program_ / "../../TARVO1_CAD/RUN");
+        std::filesystem::create_directories(program_ / "../../TARVO2_CAD/Run");
+        Write("NoneHelp", "");
+    }
+    void TearDown() override {
+        form_.reset();
+        std::error_code error;
+        std::filesystem::current_path(saved_, error);
+    }
+
+    void Write(const std::filesystem::path& name, const std::string& bytes) {
+        ASSERT_TRUE(common::write_file_atomic(program_ / name, bytes).ok());
+    }
+    static std::string Fixture(const char* name) {
+        const auto path = std::filesystem::path(__FILE__).parent_path() / "../core/fixtures" / name;
+        return common::read_file(path).value_or("");
+    }
+    void Start() {
+        ModalScript script({Record(seen_)});
+        form_ = std::make_unique<TForm1>(program_);
+    }
+    QString Field(int index) const { return form_->FieldEdit(index)->text(); }
+    void Type(int index, const char* text) { form_->FieldEdit(index)->setText(text); }
+    std::optional<std::string> Report() const { return common::read_file(program_ / "znach3.txt"); }
+
+    // The decision command with the file dialog (when it comes) and the task dialog answered.
+    void Prepare(std::vector<ModalScript::Action> answers) {
+        ModalScript script(std::move(answers));
+        form_->N2->trigger();
+    }
+    void Launch() {
+        ModalScript script({Record(seen_), Record(seen_)});
+        form_->Button1->click();
+    }
+
+    QTemporaryDir root_;
+    std::filesystem::path program_;
+    std::filesystem::path saved_ = std::filesystem::current_path();
+    std::unique_ptr<TForm1> form_;
+    std::vector<Seen> seen_;
+};
+
+TEST_F(Decision, MainRoadFromTheForecastingProgramsFileToTheReport) {
+    Write("../../TARVO1_CAD/RUN/OPTZNACH.txt", Fixture("OPTZNACH.txt"));
+    Write("../../TARVO2_CAD/Run/znach2.txt", Fixture("znach2.txt"));
+    Start();
+    form_->Tables = Centres();
+    std::vector<QString> items;
+    Prepare({ChooseSource(0, &items), ChooseTasks(true, true, true)});
+
+    EXPECT_EQ(items, (std::vector<QString>{"Считать файл модуля определенности (znach1.txt)",
+                                           "Считать файл модуля неопределенности (znach2.txt)",
+                                           "Не считывать никакой"}));
+    EXPECT_FALSE(form_->PageControl1->isHidden());
+    EXPECT_FALSE(form_->Panel4->isHidden());
+    EXPECT_TRUE(form_->Panel5->isHidden());
+    EXPECT_TRUE(form_->Panel1->isHidden());
+    EXPECT_EQ(form_->PageControl1->ActivePage(), form_->TabSheet1);
+    // The best solution: B 12 (clamped to 10), C 9, t 1.25, n 2.50, Q 3, tx 20 and ty 30, mean
+    // lengths .33 and .50 (clamped to 1), nx 10 and ny 12; mirrored onto the other tabs.
+    const std::map<int, QString> imported{
+        {0, "120"},  {7, "120"},  {15, "120"}, {5, "10"}, {21, "9"}, {13, "1,25"}, {4, "2,5"},
+        {11, "2,5"}, {17, "2,5"}, {8, "4"},    {16, "4"}, {18, "3"}, {12, "1"}};
+    for (int i = 0; i < kFieldCount; ++i) {
+        const auto it = imported.find(i);
+        EXPECT_EQ(Field(i), it == imported.end() ? QString() : it->second) << "field " << i;
+    }
+
+    Type(1, "40");
+    Type(2, "4");
+    Type(3, "60");
+    Type(6, "10");
+    form_->ComboBox2->SetItemIndex(1);
+    form_->ComboBox3->SetItemIndex(0);
+    Type(10, "5");
+    Type(14, "0,55");
+    form_->ComboBox5->SetItemIndex(1);
+    form_->ComboBox7->SetItemIndex(2);
+    Launch();
+
+    const std::string rule(58, '-');
+    const std::string chosen =
+        "   По приведенным выше парметрам был произведен расчет и, по методу кластеров, "
+        "построенных на основе нормального закона распределения был выбран следующий "
+        "оптимальный алгоритм ";
+    const std::string expected =
+        "            Выбраны следующие алгоритмы:\r\n" + std::string(58, '+') +
+        "\r\n"
+        "\r\n"
+        "   Параметры компоновки: \r\n" +
+        rule +
+        "\r\n"
+        "Число элементов в схеме: 120\r\n"
+        "Макс. число элементов в узле: 40\r\n"
+        "Число узлов: 4\r\n"
+        "Количество цепей в схеме: 60\r\n"
+        "Средний размер цепи: 2.5\r\n"
+        "Показатель связанности элементов :10\r\n"
+        "Показатель отношения числа элементов в узле к числу внеш. выводов: 10\r\n"
+        "Степень однородности размера цепи: средняя\r\n"
+        "Критерий компоновки: минимизация числа межузловых соединений\r\n"
+        "\r\n" +
+        chosen +
+        "компоновки: \"Комбинаторные методы\"\r\n"
+        "\r\n"
+        "\r\n"
+        "   Параметры размещения: \r\n" +
+        rule +
+        "\r\n"
+        "Число ячеек (эл-та) схемы: 120\r\n"
+        "Число слоев: 4\r\n"
+        "Средний размер цепи: 2.5\r\n"
+        "Допустимые размеры эл-та схемы (см): 3\r\n"
+        "Пропускная способность КП (пр/см2): 5\r\n"
+        "Количество цепей в схеме: 60\r\n"
+        "Среднее число активных выводов элемента: 9\r\n"
+        "Степень однородности размера цепи: средняя\r\n"
+        "Критерий размещения: минимизация числа пересечений проводников\r\n"
+        "\r\n" +
+        chosen +
+        "размещения: \"Матричные алгоритмы размещения\"\r\n"
+        "\r\n"
+        "\r\n"
+        "   Параметры трассировки: \r\n" +
+        rule +
+        "\r\n"
+        "Число ячеек: 120\r\n"
+        "Число слоев: 4\r\n"
+        "Количество цепей: 60\r\n"
+        "Пропускная способность КП: 5\r\n"
+        "Средний размер цепи: 2.5\r\n"
+        "Средняя длина связи (мм): 1\r\n"
+        "Минимальное расстояние между соседними проводниками: 1.25\r\n"
+        "Ширина сигнального соединения: 0.55\r\n"
+        "Критерий трассировки: минимизации числа межслойных переходов\r\n"
+        "\r\n" +
+        chosen +
+        "трассировки: \"Волновой алгоритм и его модификации\"\r\n"
+        "\r\n"
+        "\r\n";
+    EXPECT_EQ(Report(), common::to_cp1251(expected));
+    ASSERT_EQ(seen_.size(), 1u);
+    EXPECT_EQ(seen_[0].title, "Решение:");
+    EXPECT_TRUE(seen_[0].text.contains("\"Матричные алгоритмы размещения\"\r\r\n"));
+    EXPECT_EQ(form_->WorkVectors[1].data, kPlacement.data);
+}
+
+TEST_F(Decision, TheShippedParametersDecideEveryTask) {
+    const auto shipped =
+        common::read_file(std::filesystem::path(__FILE__).parent_path() / "../../data/default.par");
+    ASSERT_TRUE(shipped);
+    Write("default.par", *shipped);
+    Write("../../TARVO1_CAD/RUN/OPTZNACH.txt", Fixture("OPTZNACH.txt"));
+    Start();
+    ASSERT_TRUE(form_->Tables.filled);
+    Prepare({ChooseSource(0), ChooseTasks(true, true, true)});
+    for (auto [index, text] :
+         {std::pair{1, "40"}, {2, "4"}, {3, "60"}, {6, "10"}, {10, "5"}, {14, "0,55"}}) {
+        Type(index, text);
+    }
+    form_->ComboBox2->SetItemIndex(0);
+    form_->ComboBox3->SetItemIndex(0);
+    form_->ComboBox5->SetItemIndex(0);
+    form_->ComboBox7->SetItemIndex(0);
+    Launch();
+    const auto report = Report();
+    ASSERT_TRUE(report);
+    const std::string text = common::to_utf8(*report);
+    ASSERT_EQ(seen_.size(), 1u);
+    EXPECT_EQ(seen_[0].title, "Решение:");
+    for (const char* group : {"компоновки: \"", "размещения: \"", "трассировки: \""}) {
+        EXPECT_NE(text.find(std::string("оптимальный алгоритм ") + group), std::string::npos)
+            << group;
+    }
+}
+
+TEST_F(Decision, ThePresetChoiceImportsNothing) {
+    Write("../../TARVO1_CAD/RUN/OPTZNACH.txt", Fixture("OPTZNACH.txt"));
+    Write("../../TARVO2_CAD/Run/znach2.txt", Fixture("znach2.txt"));
+    Start();
+    form_->FieldEdit(3)->setText("77");
+    form_->ComboBox3->SetItemIndex(2);
+    form_->ComboBox1->SetItemIndex(3);
+    Prepare({[](QWidget* modal) { qobject_cast<TForm4*>(modal)->Button1->click(); },
+             ChooseTasks(false, false, true)});
+    for (int i = 0; i < kFieldCount; ++i) {
+        EXPECT_EQ(Field(i), "") << "field " << i;
+    }
+    EXPECT_EQ(form_->ComboBox3->ItemIndex(), -1);
+    // The algorithm combos are not the designer's entries and keep their item.
+    EXPECT_EQ(form_->ComboBox1->ItemIndex(), 3);
+    EXPECT_FALSE(form_->PageControl1->PageVisible(form_->TabSheet1));
+    EXPECT_FALSE(form_->PageControl1->PageVisible(form_->TabSheet3));
+    EXPECT_EQ(form_->PageControl1->ActivePage(), form_->TabSheet2);
+    EXPECT_EQ(form_->PreviousTab, form_->TabSheet2);
+}
+
+TEST_F(Decision, OnlyTheUncertaintyReportPresent) {
+    Write("../../TARVO2_CAD/Run/znach2.txt", Fixture("znach2.txt"));
+    std::filesystem::remove(program_ / "NoneHelp");
+    Write("Help2.txt", common::to_cp1251("Выбор алгоритмов"));
+    Start();  // shows the missing Help1.txt's warning
+    seen_.clear();
+    std::vector<QString> items;
+    Prepare({Record(seen_), ChooseSource(0, &items), ChooseTasks(false, true, false)});
+    ASSERT_EQ(seen_.size(), 1u);
+    EXPECT_EQ(seen_[0].title, "Помощь:");
+    EXPECT_EQ(seen_[0].text, "Выбор алгоритмов");
+    EXPECT_EQ(items, (std::vector<QString>{"Считать файл модуля неопределенности (znach2.txt)",
+                                           "Не считывать никакой"}));
+    // Tx 24 × Ty 30 × 0.005 and C on the placement tab; the element count and the net size,
+    // which the file gives for the hidden partitioning tab, reach their placement fields too.
+    EXPECT_EQ(Field(18), "3,6");
+    EXPECT_EQ(Field(21), "9");
+    EXPECT_EQ(Field(15), "120");
+    EXPECT_EQ(Field(17), "2,29");
+    EXPECT_EQ(form_->PageControl1->ActivePage(), form_->TabSheet3);
+}
+
+TEST_F(Decision, AValueThatDoesNotReadIsReportedAndTheRestOfTheCommandRuns) {
+    std::string text = Fixture("znach2.txt");
+    const std::string from = common::to_cp1251("Lsrx: 0,857");
+    text.replace(text.find(from), from.size(), common::to_cp1251("Lsrx: 1,5E-"));
+    Write("../../TARVO2_CAD/Run/znach2.txt", text);
+    Start();
+    Prepare({ChooseSource(0), ChooseTasks(true, true, true), Record(seen_)});
+    ASSERT_EQ(seen_.size(), 1u);
+    EXPECT_EQ(seen_[0].title, "Error");
+    EXPECT_EQ(seen_[0].text, "Ошибка при чтении файла!\nЧтение не выполнено!");
+    // Read before the bad value, clamped and mirrored; the values formed at the end are not.
+    EXPECT_EQ(Field(5), "10");
+    EXPECT_EQ(Field(11), "2,29");
+    EXPECT_EQ(Field(18), "");
+    EXPECT_EQ(Field(0), "");
+}
+
+TEST_F(Decision, NoTaskTickedReturnsToTheInitialLook) {
+    Start();
+    Prepare({ChooseTasks(false, false, false)});
+    EXPECT_TRUE(form_->PageControl1->isHidden());
+    for (QWidget* panel :
+         {form_->Panel1, form_->Panel2, form_->Panel3, form_->Panel4, form_->Panel5}) {
+        EXPECT_TRUE(panel->isHidden());
+    }
+}
+
+TEST_F(Decision, LaunchWithoutClassParametersDecidesNothing) {
+    Start();
+    ASSERT_TRUE(form_->N2->isEnabled());
+    ASSERT_FALSE(form_->Tables.filled);
+    Prepare({ChooseTasks(false, false, true)});
+    Launch();
+    ASSERT_EQ(seen_.size(), 1u);
+    EXPECT_EQ(seen_[0].title, "Error");
+    EXPECT_TRUE(seen_[0].text.startsWith("Параметры классов алгоритмов не заданы!"));
+    EXPECT_FALSE(Report());
+}
+
+// The routing tab filled in by hand.
+void FillRouting(TForm1& form) {
+    const char* texts[] = {"150", "4", "60", "5", "3", "20", "1,25", "0,55"};
+    for (int k = 0; k < 8; ++k) {
+        form.FieldEdit(7 + k)->setText(texts[k]);
+    }
+    form.ComboBox5->SetItemIndex(0);
+}
+
+TEST_F(Decision, AReportThatCannotBeWrittenIsToldAndTheOldOneIsNotShown) {
+    Write("znach3.txt", "old report");
+    Start();
+    form_->Tables = Centres();
+    Prepare({ChooseTasks(false, false, true)});
+    FillRouting(*form_);
+    {
+        common::testing::FileSizeLimit limit(4);
+        Launch();
+    }
+    ASSERT_EQ(seen_.size(), 1u);
+    EXPECT_EQ(seen_[0].title, "Error");
+    EXPECT_TRUE(seen_[0].text.startsWith("Ошибка при записи файла"));
+    EXPECT_EQ(Report(), "old report");
+}
+
+TEST_F(Decision, ABadEntryStopsTheRunOnItsTab) {
+    Start();
+    form_->Tables = Centres();
+    Prepare({ChooseTasks(true, false, true)});
+    FillRouting(*form_);
+    form_->FieldEdit(12)->setText("");
+    Launch();
+    ASSERT_EQ(seen_.size(), 1u);
+    EXPECT_EQ(seen_[0].text, "Неверный параметр!");
+    // Partitioning is built first, and its first field is empty.
+    EXPECT_EQ(form_->PageControl1->ActivePage(), form_->TabSheet1);
+    EXPECT_EQ(form_->focusWidget(), form_->FieldEdit(0));
+    EXPECT_FALSE(Report());
+}
+
+TEST_F(Decision, ParametersReadLaterEnableTheCommandAfterAMalformedDefaultFile) {
+    Write("default.par", common::to_cp1251("База параметров САПР ZOK версия 1.\r\n"));
+    Start();
+    ASSERT_EQ(seen_.size(), 1u);
+    ASSERT_FALSE(form_->N2->isEnabled());
+    ASSERT_TRUE(WriteParamFile(program_ / "good.par", Centres()).ok());
+    const QString good = QString::fromStdString((program_ / "good.par").string());
+    {
+        ModalScript script({[good](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            dialog->selectFile(good);
+            static_cast<QDialog*>(dialog)->accept();
+        }});
+        form_->Work_OpenParam->trigger();
+    }
+    EXPECT_TRUE(form_->Tables.filled);
+    EXPECT_TRUE(form_->N2->isEnabled());
+}
+
+}  // namespace
+}  // namespace algselect
