@@ -211,6 +211,24 @@ TEST_F(StepForms, FailedDecisionShowsTheFormWithItsFixedCaptions) {
     EXPECT_EQ(program.state.ResultReady, 0);
 }
 
+TEST_F(StepForms, AReportThatCannotBeWrittenIsReportedAndEnablesNoOutput) {
+    EnterOneEach(1);
+    program.state.CriterionFlags[OUT_Lsrx] = 1;
+    program.state.OpinionSlots[1] = {1, 1, 0};
+    program.state.ExpertCount = 1;
+    program.state.SlotCount = 2;
+    program.report_path = folder.path() / "missing" / "znach2.txt";
+    TResultF* result = OpenStep(program, nullptr, nullptr, run.main, program.ResultF, true);
+    ASSERT_EQ(boxes.seen().size(), 1u);
+    EXPECT_EQ(boxes.seen()[0].caption, "TARVO2_CAD");
+    EXPECT_TRUE(boxes.seen()[0].error_icon);
+    // The decision itself was made and is shown.
+    EXPECT_EQ(result->Label(34)->text(), "10,39");
+    EXPECT_EQ(program.state.ResultReady, 1);
+    EXPECT_FALSE(run.main->N8->menuAction()->isEnabled());
+    EXPECT_FALSE(run.main->N10->isEnabled());
+}
+
 TEST_F(StepForms, StudyRefusesOutOfRangeValuesAfterItsModelRuns) {
     run.main->N7->setEnabled(true);
     run.main->N7->trigger();
