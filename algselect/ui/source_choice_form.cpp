@@ -1,25 +1,20 @@
 #include "algselect/ui/source_choice_form.h"
 
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace algselect {
 
-TForm4::TForm4(const std::vector<QString>& items, int preset, QWidget* parent) : QDialog(parent) {
-    setObjectName("Form4");
-    setWindowTitle("Выбор считываемого файла");
-
-    auto* column = new QVBoxLayout(this);
+TForm4::TForm4(const std::vector<QString>& items, int preset, QWidget* parent)
+    : ChoiceDialog("Form4", "Выбор считываемого файла", parent) {
     Memo1 = new platform::Memo("Memo1", this);
     Memo1->SetText(
         "        Система определила, что ранее были расчитаны результаты с \r\n"
         "помощью других модулей системы.  Выберите необходимый файл \r\n"
         "для чтения результатов (или пункт никакой), затем нажмите 'OK'.");
     Memo1->setMaximumHeight(Memo1->fontMetrics().lineSpacing() * 5);
-    column->addWidget(Memo1);
+    Column()->addWidget(Memo1);
 
     RadioGroup1 = new QGroupBox("Окно выбора", this);
     RadioGroup1->setObjectName("RadioGroup1");
@@ -32,18 +27,8 @@ TForm4::TForm4(const std::vector<QString>& items, int preset, QWidget* parent) :
     if (preset >= 0 && preset < static_cast<int>(Items.size())) {
         Items[static_cast<std::size_t>(preset)]->setChecked(true);
     }
-    column->addWidget(RadioGroup1);
-
-    Panel1 = new platform::Panel("Panel1", this);
-    auto* row = new QHBoxLayout(Panel1);
-    Button1 = new QPushButton("OK", Panel1);
-    Button1->setObjectName("Button1");
-    Button1->setDefault(true);
-    row->addStretch(1);
-    row->addWidget(Button1);
-    row->addStretch(1);
-    column->addWidget(Panel1);
-    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    Column()->addWidget(RadioGroup1);
+    AddOkPanel();
 }
 
 int TForm4::ItemIndex() const {
@@ -53,10 +38,6 @@ int TForm4::ItemIndex() const {
         }
     }
     return -1;
-}
-
-void TForm4::Button1Click() {
-    close();
 }
 
 }  // namespace algselect

@@ -2,17 +2,11 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace algselect {
 
-TForm3::TForm3(QWidget* parent) : QDialog(parent) {
-    setObjectName("Form3");
-    setWindowTitle("Выберите нужные алгоритмы:");
-
-    auto* column = new QVBoxLayout(this);
+TForm3::TForm3(QWidget* parent) : ChoiceDialog("Form3", "Выберите нужные алгоритмы:", parent) {
     GroupBox1 = new QGroupBox("Алгоритмы:", this);
     GroupBox1->setObjectName("GroupBox1");
     auto* boxes = new QVBoxLayout(GroupBox1);
@@ -26,22 +20,8 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
     CheckBox1 = box("CheckBox1", "Алгоритм компоновки");
     CheckBox3 = box("CheckBox3", "Алгоритм размещения");
     CheckBox2 = box("CheckBox2", "Алгоритм трассировки");
-    column->addWidget(GroupBox1);
-
-    Panel1 = new platform::Panel("Panel1", this);
-    auto* row = new QHBoxLayout(Panel1);
-    Button1 = new QPushButton("OK", Panel1);
-    Button1->setObjectName("Button1");
-    Button1->setDefault(true);
-    row->addStretch(1);
-    row->addWidget(Button1);
-    row->addStretch(1);
-    column->addWidget(Panel1);
-    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-}
-
-void TForm3::Button1Click() {
-    close();
+    Column()->addWidget(GroupBox1);
+    AddOkPanel();
 }
 
 }  // namespace algselect

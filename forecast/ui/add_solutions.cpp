@@ -2,24 +2,14 @@
 
 #include "forecast/core/add_variants.h"
 #include "forecast/ui/app_context.h"
+#include "forecast/ui/dialog_controls.h"
 #include "forecast/ui/routines.h"
 
 namespace forecast::ui {
 
 namespace {
 
-using platform::ControlKind;
-using platform::ControlSpec;
-using platform::DialogRect;
-
-ControlSpec control(int id, ControlKind kind, std::string text, DialogRect rect) {
-    ControlSpec c;
-    c.id = id;
-    c.kind = kind;
-    c.text = std::move(text);
-    c.rect = rect;
-    return c;
-}
+using namespace dialog_controls;
 
 int box_id(int k) {
     return ADD_FIRST_BOX_ID + (k - 2);
@@ -28,24 +18,17 @@ int box_id(int k) {
 }  // namespace
 
 platform::DialogResource add_solutions_dialog() {
-    platform::DialogResource d;
-    d.number = ADD_DIALOG;
-    d.caption = ADD_DIALOG_CAPTION;
-    d.width = 300;
-    d.height = 206;
-    d.placement = platform::DialogPlacement::Centred;
-    ControlSpec prompt = control(ADD_PROMPT_ID, ControlKind::Text, ADD_PROMPT, {10, 6, 280, 42});
-    prompt.align = platform::TextAlign::Centre;
-    d.controls.push_back(prompt);
+    platform::DialogResource d = resource(ADD_DIALOG, ADD_DIALOG_CAPTION, 300, 206);
+    d.controls.push_back(
+        text(ADD_PROMPT_ID, ADD_PROMPT, {10, 6, 280, 42}, platform::TextAlign::Centre));
     for (int k = 2; k <= VALUE_COUNT; ++k) {
-        ControlSpec box =
-            control(box_id(k), ControlKind::CheckBox, "", {110, 52 + 13 * (k - 2), 80, 11});
+        platform::ControlSpec box = check_box(box_id(k), "", {110, 52 + 13 * (k - 2), 80, 11});
         box.text_left = true;
         d.controls.push_back(box);
     }
-    d.controls.push_back(control(ADD_FIXED_LINE1_ID, ControlKind::Text, "", {10, 148, 280, 10}));
-    d.controls.push_back(control(ADD_FIXED_LINE2_ID, ControlKind::Text, "", {10, 160, 280, 10}));
-    d.controls.push_back(control(1, ControlKind::DefaultPushButton, "OK", {125, 182, 50, 14}));
+    d.controls.push_back(text(ADD_FIXED_LINE1_ID, "", {10, 148, 280, 10}));
+    d.controls.push_back(text(ADD_FIXED_LINE2_ID, "", {10, 160, 280, 10}));
+    d.controls.push_back(ok_button({125, 182, 50, 14}));
     return d;
 }
 

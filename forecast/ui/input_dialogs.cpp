@@ -5,10 +5,7 @@
 
 namespace forecast::ui {
 
-using platform::ControlKind;
-using platform::ControlSpec;
 using platform::DialogPlacement;
-using platform::DialogRect;
 using platform::DialogResource;
 using platform::kNoId;
 using platform::TextAlign;
@@ -57,6 +54,8 @@ const std::array<std::string_view, kInputCount> kVariedCaptions{
 };
 
 namespace {
+
+using namespace dialog_controls;
 
 constexpr std::array<std::string_view, kInputCount> kBaseValueLabels{
     "Коэффициент связности элементов: B [2; 96]",
@@ -116,57 +115,22 @@ constexpr std::array<std::string_view, kInputCount> kVariationRowLabels{
     "Средний размер цепи активных выводов \rэлемента n [2.3; 3]",
 };
 
-DialogResource resource(int number, std::string_view caption, int width, int height,
-                        DialogPlacement placement) {
-    DialogResource d;
-    d.number = number;
-    d.caption = std::string(caption);
-    d.width = width;
-    d.height = height;
-    d.placement = placement;
-    return d;
-}
-
-ControlSpec text(int id, std::string_view s, DialogRect r, TextAlign align = TextAlign::Left) {
-    ControlSpec c{id, ControlKind::Text, std::string(s), r};
-    c.align = align;
-    return c;
-}
-
-ControlSpec frame(std::string_view title, DialogRect r) {
-    return ControlSpec{kNoId, ControlKind::Frame, std::string(title), r};
-}
-
-ControlSpec radio(int id, int group, DialogRect r, bool multiline = false) {
-    ControlSpec c{id, ControlKind::RadioButton, "", r, group};
-    c.multiline = multiline;
-    return c;
-}
-
-ControlSpec edit(int id, DialogRect r) {
-    return ControlSpec{id, ControlKind::Edit, "", r};
-}
-
-ControlSpec ok_button(DialogRect r) {
-    return ControlSpec{kOkButton, ControlKind::DefaultPushButton, "OK", r};
-}
-
 DialogResource settings_dialog() {
     DialogResource d = resource(kSettingsDialog, "Ввод данных", 370, 225, DialogPlacement::Centred);
     d.controls = {
-        frame("", {5, 3, 360, 60}),
+        frame({5, 3, 360, 60}),
         text(kNoId,
              "Прогностическая оценка метрических и топологических параметров\r "
              "конструктивно-функциональных модулей",
              {10, 10, 350, 18}, TextAlign::Centre),
         radio(kKindMicrocircuit, 1, {20, 32, 330, 11}),
         radio(kKindBoard, 1, {20, 46, 330, 11}),
-        frame("", {5, 66, 360, 80}),
+        frame({5, 66, 360, 80}),
         text(kNoId, "Расположение внешних выводов модуля:", {10, 72, 350, 10}, TextAlign::Centre),
         radio(kPinsOneSide, 2, {20, 84, 330, 18}, true),
         radio(kPinsTwoSides, 2, {20, 104, 330, 18}, true),
         radio(kPinsPerimeter, 2, {20, 124, 330, 18}, true),
-        frame("", {5, 149, 360, 52}),
+        frame({5, 149, 360, 52}),
         text(kNoId, "Размещение элементов по критерию:", {10, 155, 350, 10}, TextAlign::Centre),
         radio(kPlacementMinLength, 3, {20, 167, 330, 14}, true),
         radio(kPlacementRandom, 3, {20, 183, 330, 14}, true),
@@ -180,7 +144,7 @@ DialogResource base_values_dialog() {
         resource(kBaseValuesDialog, "Ввод данных", 346, 279, DialogPlacement::TopLeftOfOwner);
     for (int row = 0; row < kInputCount; ++row) {
         const int y = 3 + 20 * row;
-        d.controls.push_back(frame("", {4, y, 338, 19}));
+        d.controls.push_back(frame({4, y, 338, 19}));
         d.controls.push_back(
             text(kNoId, kBaseValueLabels[static_cast<std::size_t>(row)], {8, y + 2, 282, 16}));
         d.controls.push_back(
@@ -193,21 +157,21 @@ DialogResource base_values_dialog() {
 DialogResource confirm_dialog() {
     DialogResource d =
         resource(kConfirmDialog, "Подтверждение значений", 393, 274, DialogPlacement::Centred);
-    d.controls.push_back(frame("Входные параметры модуля", {4, 3, 178, 245}));
+    d.controls.push_back(frame({4, 3, 178, 245}, "Входные параметры модуля"));
     for (int row = 0; row < kInputCount; ++row) {
         const int y = 14 + 19 * row;
         d.controls.push_back(text(kNoId, kConfirmInputLabels[static_cast<std::size_t>(row)],
                                   {8, y, 134, 17}, TextAlign::Right));
         d.controls.push_back(text(kConfirmFirstInputId + row, "", {145, y, 35, 9}));
     }
-    d.controls.push_back(frame("Выходные параметры модуля", {186, 3, 203, 245}));
+    d.controls.push_back(frame({186, 3, 203, 245}, "Выходные параметры модуля"));
     for (int row = 0; row < 8; ++row) {
         const int y = 14 + 22 * row;
         d.controls.push_back(text(kNoId, kConfirmOutputLabels[static_cast<std::size_t>(row)],
                                   {189, y, 156, 17}, TextAlign::Right));
         d.controls.push_back(text(kConfirmFirstOutputId + row, "", {347, y + 8, 40, 9}));
     }
-    d.controls.push_back(frame("для печатных плат", {189, 192, 197, 53}));
+    d.controls.push_back(frame({189, 192, 197, 53}, "для печатных плат"));
     d.controls.push_back(
         text(kNoId, kConfirmOutputLabels[8], {192, 203, 153, 26}, TextAlign::Right));
     d.controls.push_back(text(kConfirmFirstOutputId + 8, "", {347, 219, 38, 9}));

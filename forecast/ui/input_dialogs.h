@@ -5,6 +5,7 @@
 #include <array>
 #include <string_view>
 
+#include "forecast/ui/dialog_controls.h"
 #include "platform/dialogs/dialog_module.h"
 
 namespace forecast::ui {
@@ -15,7 +16,6 @@ inline constexpr int kConfirmDialog = 103;
 inline constexpr int kVariationsDialog = 104;
 inline constexpr int kVariedInputDialog = 105;
 
-inline constexpr int kOkButton = 1;
 inline constexpr int kInputCount = 12;
 inline constexpr int kValuesPerInput = 8;
 

@@ -5,16 +5,15 @@
 #include <string_view>
 
 #include "forecast/core/ranking_fields.h"
+#include "forecast/ui/dialog_controls.h"
 #include "forecast/ui/input_dialogs.h"
 
 namespace forecast::ui {
 
 namespace {
 
-using platform::ControlKind;
+using namespace dialog_controls;
 using platform::ControlSpec;
-using platform::DialogPlacement;
-using platform::DialogRect;
 using platform::DialogResource;
 using platform::kNoId;
 using platform::TextAlign;
@@ -63,40 +62,6 @@ constexpr std::array<std::string_view, 8> kOutputLabels{
 };
 constexpr std::string_view kProbabilityLabel = "Вероятность успешной трассировки \rмодуля =";
 
-DialogResource resource(int number, std::string_view caption, int width, int height) {
-    DialogResource d;
-    d.number = number;
-    d.caption = std::string(caption);
-    d.width = width;
-    d.height = height;
-    d.placement = DialogPlacement::Centred;
-    return d;
-}
-
-ControlSpec text(int id, std::string_view s, DialogRect r, TextAlign align = TextAlign::Left) {
-    ControlSpec c{id, ControlKind::Text, std::string(s), r};
-    c.align = align;
-    return c;
-}
-
-ControlSpec frame(DialogRect r, std::string_view title = "") {
-    return ControlSpec{kNoId, ControlKind::Frame, std::string(title), r};
-}
-
-ControlSpec edit(int id, DialogRect r) {
-    return ControlSpec{id, ControlKind::Edit, "", r};
-}
-
-ControlSpec check_box(int id, std::string_view s, DialogRect r) {
-    return ControlSpec{id, ControlKind::CheckBox, std::string(s), r};
-}
-
-ControlSpec push_button(int id, std::string_view s, DialogRect r, bool default_button = false) {
-    return ControlSpec{id,
-                       default_button ? ControlKind::DefaultPushButton : ControlKind::PushButton,
-                       std::string(s), r};
-}
-
 // The controls the three viewers share, below a band of `top` dialog units for their header.
 std::vector<ControlSpec> solution_page(int top) {
     std::vector<ControlSpec> c;
@@ -144,7 +109,7 @@ DialogResource viewer(int number, std::string_view caption, bool save_box) {
         d.controls.push_back(check_box(kSaveBox, "Сохранить", {8, y + 2, 80, 12}));
     }
     d.controls.push_back(push_button(kPreviousPage, "<<", {130, y, 50, 14}));
-    d.controls.push_back(push_button(kOkButton, "OK", {185, y, 50, 14}, true));
+    d.controls.push_back(ok_button({185, y, 50, 14}));
     d.controls.push_back(push_button(kNextPage, ">>", {240, y, 50, 14}));
     return d;
 }
@@ -156,7 +121,7 @@ DialogResource initial_values_dialog() {
     }
     const int y = kPageHeight - 12;
     d.controls.push_back(check_box(kSaveBox, "Сохранить", {8, y + 2, 80, 12}));
-    d.controls.push_back(push_button(kOkButton, "OK", {185, y, 50, 14}, true));
+    d.controls.push_back(ok_button({185, y, 50, 14}));
     return d;
 }
 
@@ -179,7 +144,7 @@ DialogResource ranking_dialog() {
         d.controls.push_back(edit(ids[2], {366, y + 6, 64, 12}));
     }
     d.controls.push_back(check_box(kSaveBox, "Сохранить настройку", {8, 276, 120, 12}));
-    d.controls.push_back(push_button(kOkButton, "OK", {195, 275, 50, 14}, true));
+    d.controls.push_back(ok_button({195, 275, 50, 14}));
     return d;
 }
 
@@ -190,7 +155,7 @@ DialogResource setting_choice_dialog() {
         check_box(kSaveBox, "Загрузить настройку пользователя", {30, 44, 200, 12}));
     d.controls.push_back(
         check_box(kViewListBox, "Просмотреть выбранные решения", {30, 60, 200, 12}));
-    d.controls.push_back(push_button(kOkButton, "OK", {105, 80, 50, 14}, true));
+    d.controls.push_back(ok_button({105, 80, 50, 14}));
     return d;
 }
 

@@ -7,36 +7,19 @@
 
 #include "algselect/core/learning.h"
 #include "algselect/tests/core/test_bases.h"
-#include "common/cp1251.h"
 #include "common/testing/file_size_limit.h"
 
 namespace algselect {
 namespace {
 
-const std::string kHeader = common::to_cp1251("База параметров САПР ZOK версия 1.1") + "\r\n";
-
-// The parameters of the I + J base, written out by hand.
-std::string IdentityPlusOnesText() {
-    std::string text = kHeader;
-    for (int c = 0; c < kClassCount; ++c) {
-        text += "10 1 9 ";
-        for (int k = 0; k < 9; ++k) {
-            text += std::to_string(10 * (c + 1) + k) + " ";
-        }
-        text += "9 9 ";
-        for (int r = 0; r < 81; ++r) {
-            text += r % 10 == 0 ? "0.9 " : "-0.1 ";
-        }
-    }
-    return text;
-}
+const std::string kHeader = testing::ParamFileHeaderLine();
 
 TEST(ParamFile, LearnedIdentityPlusOnesParametersAreWrittenAsDerived) {
     LearningOutcome out = LearnClassParameters(testing::IdentityPlusOnesBase());
     ASSERT_EQ(out.status, LearningStatus::Done);
     const std::string text = ParamFileText(out.tables);
-    EXPECT_EQ(text.size(), IdentityPlusOnesText().size());
-    EXPECT_EQ(text, IdentityPlusOnesText());
+    EXPECT_EQ(text.size(), testing::IdentityPlusOnesParameterText().size());
+    EXPECT_EQ(text, testing::IdentityPlusOnesParameterText());
 }
 
 TEST(ParamFile, ReadingBackGivesTheSameParametersRounded) {
@@ -61,7 +44,7 @@ TEST(ParamFile, ReadingBackGivesTheSameParametersRounded) {
 }
 
 TEST(ParamFile, MalformedFilesAreRefusedWhole) {
-    const std::string good = IdentityPlusOnesText();
+    const std::string good = testing::IdentityPlusOnesParameterText();
     const std::size_t class_text = (good.size() - kHeader.size()) / 18;
     std::string eight = good;
     eight.replace(kHeader.size(), 7, "10 1 8 ");

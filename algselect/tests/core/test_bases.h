@@ -1,7 +1,10 @@
 #pragma once
 // Case bases built so that their learned parameters are known by hand.
 
+#include <string>
+
 #include "algselect/core/case_base.h"
+#include "common/cp1251.h"
 
 namespace algselect::testing {
 
@@ -56,6 +59,28 @@ inline ParamVector Vector(std::initializer_list<double> values) {
         v.data[i++] = x;
     }
     return v;
+}
+
+// The header line of a parameter file as the program writes it.
+inline std::string ParamFileHeaderLine() {
+    return common::to_cp1251("База параметров САПР ZOK версия 1.1") + "\r\n";
+}
+
+// The parameters learned from IdentityPlusOnesBase as the file carries them, derived by hand: for
+// each class determinant 10, the centre, and the inverse with 0.9 on its diagonal and -0.1 off it.
+inline std::string IdentityPlusOnesParameterText() {
+    std::string text = ParamFileHeaderLine();
+    for (int c = 0; c < kClassCount; ++c) {
+        text += "10 1 9 ";
+        for (int k = 0; k < 9; ++k) {
+            text += std::to_string(10 * (c + 1) + k) + " ";
+        }
+        text += "9 9 ";
+        for (int r = 0; r < 81; ++r) {
+            text += r % 10 == 0 ? "0.9 " : "-0.1 ";
+        }
+    }
+    return text;
 }
 
 }  // namespace algselect::testing

@@ -6,17 +6,17 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFileDialog>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 
 #include "algselect/core/param_file.h"
+#include "algselect/tests/core/test_bases.h"
+#include "algselect/tests/ui/seen_windows.h"
 #include "algselect/tests/ui/ui_test_support.h"
 #include "algselect/ui/main_window.h"
 #include "algselect/ui/source_choice_form.h"
 #include "algselect/ui/task_choice_form.h"
-#include "algselect/ui/text_viewer_form.h"
 #include "common/testing/file_size_limit.h"
 #include "common/text_file.h"
 
@@ -24,27 +24,9 @@ namespace algselect {
 namespace {
 
 using testing::ModalScript;
-
-struct Seen {
-    QString title;
-    QString text;
-};
-
-// Records a message box or viewer and closes it.
-ModalScript::Action Record(std::vector<Seen>& seen) {
-    return [&seen](QWidget* modal) {
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            seen.push_back({box->windowTitle(), box->text()});
-            box->accept();
-        } else if (auto* viewer = qobject_cast<TForm2*>(modal)) {
-            seen.push_back({viewer->windowTitle(), viewer->Memo1->Text()});
-            viewer->close();
-        } else {
-            seen.push_back({modal->windowTitle(), {}});
-            modal->close();
-        }
-    };
-}
+using testing::Record;
+using testing::Seen;
+using testing::Vector;
 
 // Picks the item of the file dialog and presses "OK".
 ModalScript::Action ChooseSource(int item, std::vector<QString>* items = nullptr) {
@@ -71,14 +53,6 @@ ModalScript::Action ChooseTasks(bool partitioning, bool placement, bool routing)
         dialog->CheckBox2->setChecked(routing);
         dialog->Button1->click();
     };
-}
-
-ParamVector Vector(std::vector<double> values) {
-    ParamVector v(1, 9);
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        v.data[i] = values[i];
-    }
-    return v;
 }
 
 // The vectors the main road's tabs hold once the designer has completed them.

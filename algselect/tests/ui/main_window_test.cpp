@@ -11,24 +11,15 @@
 #include <QTest>
 #include <QUrl>
 
+#include "algselect/tests/ui/shown_window_fixture.h"
 #include "algselect/tests/ui/ui_test_support.h"
 #include "algselect/ui/main_window.h"
 
 namespace algselect {
 namespace {
 
-class MainWindow : public ::testing::Test {
+class MainWindow : public testing::ShownMainWindow {
   protected:
-    void SetUp() override {
-        testing::UiApp();
-        testing::UseRussianLocale();
-        folder.WriteBytes("NoneHelp", "");
-        form = std::make_unique<TForm1>(folder.path());
-        form->show();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    }
-
     platform::Edit* Field(const char* name) { return form->findChild<platform::Edit*>(name); }
 
     void ClickTab(QWidget* tab) {
@@ -45,9 +36,6 @@ class MainWindow : public ::testing::Test {
         form->PageControl1->SetActivePage(form->TabSheet1);
         form->PreviousTab = form->TabSheet1;
     }
-
-    testing::ProgramFolder folder;
-    std::unique_ptr<TForm1> form;
 };
 
 TEST_F(MainWindow, MenusWithTheirCaptionsShortcutsAndStates) {

@@ -4,38 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QMessageBox>
 
 #include "algselect/core/param_file.h"
+#include "algselect/tests/ui/seen_windows.h"
 #include "algselect/tests/ui/ui_test_support.h"
 #include "algselect/ui/main_window.h"
-#include "algselect/ui/text_viewer_form.h"
 
 namespace algselect {
 namespace {
 
 using testing::ModalScript;
-
-struct Seen {
-    QString title;
-    QString text;
-};
-
-// Records the window's title and text (message box text, or the viewer's memo) and closes it.
-ModalScript::Action Record(std::vector<Seen>& seen) {
-    return [&seen](QWidget* modal) {
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            seen.push_back({box->windowTitle(), box->text()});
-            box->accept();
-        } else if (auto* viewer = qobject_cast<TForm2*>(modal)) {
-            seen.push_back({viewer->windowTitle(), viewer->Memo1->Text()});
-            viewer->close();
-        } else {
-            seen.push_back({modal->windowTitle(), {}});
-            modal->close();
-        }
-    };
-}
+using testing::Record;
+using testing::Seen;
 
 class Startup : public ::testing::Test {
   protected:

@@ -16,6 +16,7 @@
 #include "algselect/core/learning.h"
 #include "algselect/core/param_file.h"
 #include "algselect/tests/core/test_bases.h"
+#include "algselect/tests/ui/shown_window_fixture.h"
 #include "algselect/tests/ui/ui_test_support.h"
 #include "algselect/ui/main_window.h"
 #include "algselect/ui/progress_form.h"
@@ -103,18 +104,8 @@ std::string CrLf(const std::string& bytes) {
     return out;
 }
 
-class Teaching : public ::testing::Test {
+class Teaching : public testing::ShownMainWindow {
   protected:
-    void SetUp() override {
-        testing::UiApp();
-        testing::UseRussianLocale();
-        folder.WriteBytes("NoneHelp", "");
-        form = std::make_unique<TForm1>(folder.path());
-        form->show();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    }
-
     std::filesystem::path Path(const std::string& name) const { return folder.path() / name; }
 
     void WriteBase(const std::string& name, const CaseBase& base) const {
@@ -133,8 +124,6 @@ class Teaching : public ::testing::Test {
 
     QString FieldText(int index) const { return form->FieldEdit(index)->text(); }
 
-    testing::ProgramFolder folder;
-    std::unique_ptr<TForm1> form;
     std::vector<Seen> seen;
 };
 
@@ -299,23 +288,6 @@ TEST_F(Teaching, SavingWritesTheBaseAndAFailedWriteIsReported) {
     EXPECT_EQ(ReadCaseBaseFile(Path("copy.bd")).base.lists[5].size(), 0u);  // the old file
 }
 
-// The parameters of the I + J base, derived by hand: determinant 10, the centre, and the inverse
-// with 0.9 on its diagonal and -0.1 elsewhere, for each class.
-std::string IdentityPlusOnesParameters() {
-    std::string text = common::to_cp1251("База параметров САПР ZOK версия 1.1") + "\r\n";
-    for (int c = 0; c < kClassCount; ++c) {
-        text += "10 1 9 ";
-        for (int k = 0; k < 9; ++k) {
-            text += std::to_string(10 * (c + 1) + k) + " ";
-        }
-        text += "9 9 ";
-        for (int r = 0; r < 81; ++r) {
-            text += r % 10 == 0 ? "0.9 " : "-0.1 ";
-        }
-    }
-    return text;
-}
-
 std::string LogOfTenCasesEach() {
     std::string log = "Расчет параметров:\n" + std::string(47, '-') + "\n";
     for (int c = 1; c <= 18; ++c) {
@@ -341,7 +313,8 @@ TEST_F(Teaching, LearningStoresAllClassesShowsTheLogAndSavesTheParameters) {
     EXPECT_EQ(form->Tables.ClassDeterminants[17], 10);
 
     Trigger(form->Teach_SaveParam, {Choose(Path("learned.par"))});
-    EXPECT_EQ(common::read_file(Path("learned.par")).value(), IdentityPlusOnesParameters());
+    EXPECT_EQ(common::read_file(Path("learned.par")).value(),
+              testing::IdentityPlusOnesParameterText());
 }
 
 TEST_F(Teaching, ADegenerateClassLearnsNothingAndLogsItsMatrix) {
@@ -378,7 +351,7 @@ TEST_F(Teaching, AClassThatCannotBeInvertedIsNamedAndTheParametersStay) {
 }
 
 TEST_F(Teaching, OpeningParametersReplacesAllClassesOrNone) {
-    const std::string good = IdentityPlusOnesParameters();
+    const std::string good = testing::IdentityPlusOnesParameterText();
     folder.WriteBytes("good.par", good);
     folder.WriteBytes("short.par", good.substr(0, good.size() - 40));
     form->Tables.ClassDeterminants[4] = 3;

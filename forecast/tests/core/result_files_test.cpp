@@ -6,13 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "common/cp1251.h"
 #include "common/testing/file_size_limit.h"
 #include "common/text_file.h"
 #include "forecast/core/solution_page.h"
+#include "forecast/tests/core/fresh_folder.h"
+#include "forecast/tests/core/result_file_lines.h"
 
 namespace forecast {
 namespace {
+
+using namespace result_file_lines;
 
 // The initial values forecast with placement by minimal length (criterion 1).
 RankedSolution initial_solution(int module_kind) {
@@ -82,21 +85,8 @@ RankedSolution odd_values() {
     return s;
 }
 
-const std::string kKindIC = "Модуль ЭВА -  интегральная микросхема";
-const std::string kKindBoard = "Модуль ЭВА -  печатная плата";
-const std::string kPinsOneSide = "Области внешних выводов расположены  по одной стороне модуля";
-const std::string kPinsPerimeter =
-    "Области внешних выводов расположены  равномерно по периметру коммутационного поля";
-const std::string kPlacementMinimal =
-    " Элементы расположены по критерию минимальной суммарной длины сигнальных соединений";
-const std::string kPlacementRandom =
-    " Связанные между собой элементы расположены случайным образом";
-
-const std::vector<std::string> kInitialIC = {
-    "                                Начальные значения",
-    kKindIC,
-    kPinsOneSide,
-    kPlacementMinimal,
+// The twelve input lines of "n_znach.txt" at the initial inputs.
+const std::vector<std::string> kInitialInputLines = {
     "Коэффициент связности элементов = 2",
     "Шаг размещения элементов по оси X = 18",
     "Шаг размещения элементов по оси Y = 25",
@@ -109,86 +99,46 @@ const std::vector<std::string> kInitialIC = {
     "Количество каналов трассировки, блокируемых шинами ПИТАНИЕ = 3",
     "Шаг сетки трассировки сигнальных соединений = 1.25",
     "Средний размер цепи активных выводов элементов = 2.30",
-    "Средняя длина межэлементных связей по оси X = 10.39",
-    "Средняя длина межэлементных связей по оси Y = 14.43",
-    "Количество внешних выводов модуля = 7",
-    "Суммарная длина межэлементных связей = 322.74",
-    "Суммарная длина полупериметров зон реализации цепей = 453.",
-    "Суммарная площадь зон реализации цепей = 8217.",
-    "Габаритные размеры коммутационного поля по оси X = 67.50",
-    "Габаритные размеры коммутационного поля по оси Y = 67.50",
-    "Вероятность успешной трассировки = 1.00",
 };
 
-const std::vector<std::string> kInitialBoard = {
-    "                                Начальные значения",
-    kKindBoard,
-    kPinsPerimeter,
-    kPlacementRandom,
-    "Коэффициент связности элементов = 2",
-    "Шаг размещения элементов по оси X = 18",
-    "Шаг размещения элементов по оси Y = 25",
-    "Количество элементов по оси X = 1",
-    "Количество элементов по оси Y = 1",
-    "Среднее количество активных выводов элемента = 7",
-    "Количество соединений, блокируемых внешним выводом по X = 1",
-    "Количество соединений, блокируемых внешним выводом по Y = 1",
-    "Количество каналов трассировки, блокируемых шинами ЗЕМЛЯ = 3",
-    "Количество каналов трассировки, блокируемых шинами ПИТАНИЕ = 3",
-    "Шаг сетки трассировки сигнальных соединений = 1.25",
-    "Средний размер цепи активных выводов элементов = 2.30",
-    "Средняя длина межэлементных связей по оси X = 8.49",
-    "Средняя длина межэлементных связей по оси Y = 11.79",
-    "Количество внешних выводов модуля = 7",
-    "Суммарная длина межэлементных связей = 263.52",
-    "Суммарная длина полупериметров зон реализации цепей = 370.",
-    "Суммарная площадь зон реализации цепей = 5478.",
-    "Габаритные размеры коммутационного поля по оси X = 67.50",
-    "Габаритные размеры коммутационного поля по оси Y = 67.50",
-    "Количество межслойных переходов, образующихся при трассировке сигнальных соединений = 1",
-    "Вероятность успешной трассировки = 1.00",
-};
-
-const std::string kHeaderStart = " \t                  ";
-
-std::vector<std::string> optimal_head(const std::string& kind, const std::string& pins,
-                                      const std::string& placement) {
-    return {"                         Оптимальные решения",   kind, pins, placement, "  ",
-            "         Список вариантов рациональных решений", "  "};
-}
-
-// The value lines of "OPTZNACH.txt" for the initial solution (Q line only for a board).
-std::vector<std::string> optimal_initial_values(bool board) {
-    std::vector<std::string> lines = {
-        "Коэффициент связности элементов = 2",
-        "Шаг размещения элементов по оси X = 18",
-        "Шаг размещения элементов по оси Y = 25",
-        "Количество элементов по оси X = 1",
-        "Количество элементов по оси Y = 1",
-        "Среднее количество активных выводов элемента = 7",
-        "Количество соединений, блокируемых внешним выводом элемента по оси X = 1",
-        "Количество соединений, блокируемых внешним выводом элемента по оси Y = 1",
-        "Количество каналов трассировки, блокируемых шинами ЗЕМЛЯ = 3",
-        "Количество каналов трассировки, блокируемых шинами ПИТАНИЕ = 3",
-        "Шаг сетки трассировки сигнальных соединений = 1.25",
-        "Средний размер цепи активных выводов элементов = 2.30",
-        "Средняя длина межэлементных связей по оси X = 10.39",
-        "Средняя длина межэлементных связей по оси Y = 14.43",
-        "Количество внешних выводов модуля = 7",
-        "Суммарная длина межэлементных связей = 322.74",
-        "Суммарная длина полупериметров зон реализации цепей = 453.",
-        "Суммарная площадь зон реализации цепей = 8217.",
-        "Габаритные размеры коммутационного поля по оси X = 67.50",
-        "Габаритные размеры коммутационного поля по оси Y = 67.50",
-    };
-    if (board) {
-        lines.push_back(
-            "Количество межслойных переходов, образующихся при трассировке сигнальных "
-            "соединений = 2");
-    }
-    lines.push_back("Вероятность успешной трассировки = 1.00");
+std::vector<std::string> initial_values_lines(const std::string& kind, const std::string& pins,
+                                              const std::string& placement,
+                                              const std::vector<std::string>& outputs) {
+    std::vector<std::string> lines = {"                                Начальные значения", kind,
+                                      pins, placement};
+    append(lines, kInitialInputLines);
+    append(lines, outputs);
     return lines;
 }
+
+const std::vector<std::string> kInitialIC =
+    initial_values_lines(kKindIC, kPinsOneSide, kPlacementMinimal,
+                         {
+                             "Средняя длина межэлементных связей по оси X = 10.39",
+                             "Средняя длина межэлементных связей по оси Y = 14.43",
+                             "Количество внешних выводов модуля = 7",
+                             "Суммарная длина межэлементных связей = 322.74",
+                             "Суммарная длина полупериметров зон реализации цепей = 453.",
+                             "Суммарная площадь зон реализации цепей = 8217.",
+                             "Габаритные размеры коммутационного поля по оси X = 67.50",
+                             "Габаритные размеры коммутационного поля по оси Y = 67.50",
+                             "Вероятность успешной трассировки = 1.00",
+                         });
+
+const std::vector<std::string> kInitialBoard = initial_values_lines(
+    kKindBoard, kPinsPerimeter, kPlacementRandom,
+    {
+        "Средняя длина межэлементных связей по оси X = 8.49",
+        "Средняя длина межэлементных связей по оси Y = 11.79",
+        "Количество внешних выводов модуля = 7",
+        "Суммарная длина межэлементных связей = 263.52",
+        "Суммарная длина полупериметров зон реализации цепей = 370.",
+        "Суммарная площадь зон реализации цепей = 5478.",
+        "Габаритные размеры коммутационного поля по оси X = 67.50",
+        "Габаритные размеры коммутационного поля по оси Y = 67.50",
+        "Количество межслойных переходов, образующихся при трассировке сигнальных соединений = 1",
+        "Вероятность успешной трассировки = 1.00",
+    });
 
 std::vector<std::string> optimal_odd_values(bool board) {
     std::vector<std::string> lines = {
@@ -222,29 +172,7 @@ std::vector<std::string> optimal_odd_values(bool board) {
     return lines;
 }
 
-void append(std::vector<std::string>& to, const std::vector<std::string>& lines) {
-    to.insert(to.end(), lines.begin(), lines.end());
-}
-
-std::vector<std::string> optimal_block(const std::string& header,
-                                       const std::vector<std::string>& values) {
-    std::vector<std::string> block = {header, "  "};
-    append(block, values);
-    block.push_back("  ");
-    block.push_back("  ");
-    return block;
-}
-
-std::string expected_bytes(const std::vector<std::string>& lines) {
-    return common::to_cp1251(common::join_crlf_lines(lines));
-}
-
-std::filesystem::path fresh_folder(const std::string& name) {
-    const auto folder = std::filesystem::temp_directory_path() / ("result_files_test_" + name);
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
-}
+using testing::fresh_folder;
 
 TEST(InitialValuesFile, BytesForAMicrocircuitAndABoard) {
     const auto folder = fresh_folder("initial");

@@ -8,6 +8,7 @@
 
 #include "common/testing/file_size_limit.h"
 #include "common/text_file.h"
+#include "forecast/tests/core/fresh_folder.h"
 
 namespace forecast {
 namespace {
@@ -45,12 +46,7 @@ const std::string kKnownBytes =
     "     67.50   1471.49\r\n"
     "      12 1.00\r\n";
 
-std::filesystem::path fresh_folder(const std::string& name) {
-    const auto folder = std::filesystem::temp_directory_path() / ("settings_file_test_" + name);
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
-}
+using testing::fresh_folder;
 
 TEST(SettingFile, BytesOfAKnownSetting) {
     const RankingState state = known_setting();

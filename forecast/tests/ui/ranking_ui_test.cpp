@@ -5,8 +5,8 @@
 
 #include "common/testing/file_size_limit.h"
 #include "common/text_file.h"
-#include "forecast/core/model.h"
 #include "forecast/core/settings_file.h"
+#include "forecast/tests/ui/listed_solutions.h"
 #include "forecast/tests/ui/run_folder_fixture.h"
 #include "forecast/ui/routines.h"
 
@@ -26,21 +26,7 @@ class RankingUiTest : public RunFolderTest {
     // 10 x 10 and 2 x 3 added to the list.
     void SetUp() override {
         RunFolderTest::SetUp();
-        ForecastState& s = context().state;
-        s.ModuleInputs = initial_inputs();
-        COMPUTE_FORECAST(s);
-        set_slot_inputs(s.SolutionList, 1, s.ModuleInputs);
-        set_slot_outputs(s.SolutionList, 1, s.ModuleOutputs);
-        set_series_at(s.OutputSeries, 1, s.ModuleOutputs);
-        s.ValuesEntered = 1;
-        ModuleInputs variant = initial_inputs();
-        variant.nx = 10;
-        variant.ny = 10;
-        set_slot_inputs(s.SolutionList, 2, variant);
-        variant.nx = 2;
-        variant.ny = 3;
-        set_slot_inputs(s.SolutionList, 3, variant);
-        s.SolutionCount = 3;
+        list_base_and_two_variants(context().state);
     }
 
     std::vector<int> ranked_nx() const {
@@ -54,10 +40,6 @@ class RankingUiTest : public RunFolderTest {
         return const_cast<RankingUiTest*>(this)->context().ranking;
     }
 };
-
-ModalScript::Step press(int id) {
-    return [id](QWidget* modal) { click(modal, id); };
-}
 
 TEST_F(RankingUiTest, OnlyTheBaseSolutionTellsOnceGraphsWereDrawn) {
     context().state.SolutionCount = 1;

@@ -6,9 +6,9 @@
 #include "common/cp1251.h"
 #include "common/testing/file_size_limit.h"
 #include "common/text_file.h"
-#include "forecast/core/model.h"
 #include "forecast/core/ranking_run.h"
 #include "forecast/core/result_files.h"
+#include "forecast/tests/ui/listed_solutions.h"
 #include "forecast/tests/ui/run_folder_fixture.h"
 #include "forecast/ui/routines.h"
 
@@ -25,22 +25,8 @@ class ResultViewersTest : public RunFolderTest {
     // the intervals the list spans.
     void SetUp() override {
         RunFolderTest::SetUp();
-        ForecastState& s = context().state;
-        s.ModuleSettings.ModuleKind = 2;
-        s.ModuleInputs = initial_inputs();
-        COMPUTE_FORECAST(s);
-        set_slot_inputs(s.SolutionList, 1, s.ModuleInputs);
-        set_slot_outputs(s.SolutionList, 1, s.ModuleOutputs);
-        set_series_at(s.OutputSeries, 1, s.ModuleOutputs);
-        s.ValuesEntered = 1;
-        ModuleInputs variant = initial_inputs();
-        variant.nx = 10;
-        variant.ny = 10;
-        set_slot_inputs(s.SolutionList, 2, variant);
-        variant.nx = 2;
-        variant.ny = 3;
-        set_slot_inputs(s.SolutionList, 3, variant);
-        s.SolutionCount = 3;
+        context().state.ModuleSettings.ModuleKind = 2;
+        list_base_and_two_variants(context().state);
     }
 
     void order_the_list() {

@@ -47,6 +47,11 @@ inline ModalScript::Step note_message(std::vector<SeenMessage>& seen) {
     };
 }
 
+// Presses the control and goes on.
+inline ModalScript::Step press(int id) {
+    return [id](QWidget* modal) { click(modal, id); };
+}
+
 inline std::string label_text(QWidget* dialog, int id) {
     auto* label = control<QLabel>(dialog, id);
     return label == nullptr ? "<none>" : label->text().toStdString();

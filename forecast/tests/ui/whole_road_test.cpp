@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "common/cp1251.h"
 #include "common/testing/file_size_limit.h"
 #include "common/text_file.h"
+#include "forecast/tests/core/result_file_lines.h"
 #include "forecast/tests/ui/run_folder_fixture.h"
 #include "forecast/ui/input_dialogs.h"
 #include "forecast/ui/routines.h"
@@ -28,23 +28,10 @@ class WholeRoadTest : public RunFolderTest {
     }
 };
 
-ModalScript::Step press(int id) {
-    return [id](QWidget* modal) { click(modal, id); };
-}
-
 // A printed board, one-side pins, placement by minimal length, at the initial values; the
 // variants nx = 2 and nx = 3. Ranked with Lsry first and Lsrx at most 15, the 2 x 1 board comes
 // first, then the base; the 3 x 1 board (Lsrx 18) is left out.
-const std::vector<std::string> kExpected = {
-    "                         Оптимальные решения",
-    "Модуль ЭВА -  печатная плата",
-    "Области внешних выводов расположены  по одной стороне модуля",
-    " Элементы расположены по критерию минимальной суммарной длины сигнальных соединений",
-    "  ",
-    "         Список вариантов рациональных решений",
-    "  ",
-    " \t                  Базовое решение ",
-    "  ",
+const std::vector<std::string> kTwoByOneBoardValues = {
     "Коэффициент связности элементов = 2",
     "Шаг размещения элементов по оси X = 18",
     "Шаг размещения элементов по оси Y = 25",
@@ -67,35 +54,19 @@ const std::vector<std::string> kExpected = {
     "Габаритные размеры коммутационного поля по оси Y = 67.50",
     "Количество межслойных переходов, образующихся при трассировке сигнальных соединений = 3",
     "Вероятность успешной трассировки = 1.00",
-    "  ",
-    "  ",
-    " \t                  Решение" + std::string(11, ' ') + "2",
-    "  ",
-    "Коэффициент связности элементов = 2",
-    "Шаг размещения элементов по оси X = 18",
-    "Шаг размещения элементов по оси Y = 25",
-    "Количество элементов по оси X = 1",
-    "Количество элементов по оси Y = 1",
-    "Среднее количество активных выводов элемента = 7",
-    "Количество соединений, блокируемых внешним выводом элемента по оси X = 1",
-    "Количество соединений, блокируемых внешним выводом элемента по оси Y = 1",
-    "Количество каналов трассировки, блокируемых шинами ЗЕМЛЯ = 3",
-    "Количество каналов трассировки, блокируемых шинами ПИТАНИЕ = 3",
-    "Шаг сетки трассировки сигнальных соединений = 1.25",
-    "Средний размер цепи активных выводов элементов = 2.30",
-    "Средняя длина межэлементных связей по оси X = 10.39",
-    "Средняя длина межэлементных связей по оси Y = 14.43",
-    "Количество внешних выводов модуля = 7",
-    "Суммарная длина межэлементных связей = 322.74",
-    "Суммарная длина полупериметров зон реализации цепей = 453.",
-    "Суммарная площадь зон реализации цепей = 8217.",
-    "Габаритные размеры коммутационного поля по оси X = 67.50",
-    "Габаритные размеры коммутационного поля по оси Y = 67.50",
-    "Количество межслойных переходов, образующихся при трассировке сигнальных соединений = 2",
-    "Вероятность успешной трассировки = 1.00",
-    "  ",
-    "  ",
 };
+
+std::vector<std::string> expected_lines() {
+    // Qualified: the dialog ids of the settings carry the same names as the file's module lines.
+    namespace lines = result_file_lines;
+    std::vector<std::string> expected =
+        lines::optimal_head(lines::kKindBoard, lines::kPinsOneSide, lines::kPlacementMinimal);
+    const std::string& start = lines::kHeaderStart;
+    lines::append(expected, lines::optimal_block(start + "Базовое решение ", kTwoByOneBoardValues));
+    lines::append(expected, lines::optimal_block(start + "Решение" + std::string(11, ' ') + "2",
+                                                 lines::optimal_initial_values(true)));
+    return expected;
+}
 
 TEST_F(WholeRoadTest, FromTheSettingsToTheAcceptableSolutionsFile) {
     std::vector<SeenMessage> seen;
@@ -184,7 +155,7 @@ TEST_F(WholeRoadTest, FromTheSettingsToTheAcceptableSolutionsFile) {
                        "решения\" подменю \"Результаты\"."));
     EXPECT_EQ(seen[2].text, as_shown("Оптимальные значения, выстроенные в порядке заданных "
                                      "\rприоритетов, записаны в файл     OPTZNACH.txt"));
-    const std::string expected = common::to_cp1251(common::join_crlf_lines(kExpected));
+    const std::string expected = result_file_lines::expected_bytes(expected_lines());
     EXPECT_EQ(*common::read_file(folder() / "OPTZNACH.txt"), expected);
 
     // A second save that cannot be written is told, and the file stays as it was.
