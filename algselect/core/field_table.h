@@ -56,21 +56,17 @@ inline constexpr std::array<ParamField, kFieldCount> ParamFieldTable{{
      kNoLengthLimit, 6},
 }};
 
-inline constexpr std::array<double, kFieldCount> FieldMin = [] {
+// One column of the table by field index.
+constexpr std::array<double, kFieldCount> FieldColumn(double ParamField::*column) {
     std::array<double, kFieldCount> values{};
     for (const ParamField& f : ParamFieldTable) {
-        values[static_cast<std::size_t>(f.index)] = f.min;
+        values[static_cast<std::size_t>(f.index)] = f.*column;
     }
     return values;
-}();
+}
 
-inline constexpr std::array<double, kFieldCount> FieldMax = [] {
-    std::array<double, kFieldCount> values{};
-    for (const ParamField& f : ParamFieldTable) {
-        values[static_cast<std::size_t>(f.index)] = f.max;
-    }
-    return values;
-}();
+inline constexpr std::array<double, kFieldCount> FieldMin = FieldColumn(&ParamField::min);
+inline constexpr std::array<double, kFieldCount> FieldMax = FieldColumn(&ParamField::max);
 
 // Groups of three fields holding one quantity on different tabs, a two-member group padded with
 // -1, the whole ended by -2: elements or cells, nets, mean net size, layers, channel capacity.

@@ -42,17 +42,25 @@ bool NumberCursor::AtEnd() {
     return pos_ >= text_.size();
 }
 
-bool NumberCursor::ReadInt(int& out) {
+std::optional<std::size_t> NumberCursor::NumberStart() {
     SkipSpace();
     std::size_t start = pos_;
     // A text stream takes a leading plus sign; from_chars does not.
     if (start < text_.size() && text_[start] == '+') {
         ++start;
         if (start < text_.size() && text_[start] == '-') {
-            return false;
+            return std::nullopt;
         }
     }
-    const char* first = text_.data() + start;
+    return start;
+}
+
+bool NumberCursor::ReadInt(int& out) {
+    const std::optional<std::size_t> start = NumberStart();
+    if (!start) {
+        return false;
+    }
+    const char* first = text_.data() + *start;
     const char* last = text_.data() + text_.size();
     int value = 0;
     auto [end, ec] = std::from_chars(first, last, value);
@@ -65,15 +73,11 @@ bool NumberCursor::ReadInt(int& out) {
 }
 
 bool NumberCursor::ReadDouble(double& out) {
-    SkipSpace();
-    std::size_t start = pos_;
-    if (start < text_.size() && text_[start] == '+') {
-        ++start;
-        if (start < text_.size() && text_[start] == '-') {
-            return false;
-        }
+    const std::optional<std::size_t> start = NumberStart();
+    if (!start) {
+        return false;
     }
-    const char* first = text_.data() + start;
+    const char* first = text_.data() + *start;
     const char* last = text_.data() + text_.size();
     double value = 0;
     auto [end, ec] = std::from_chars(first, last, value, std::chars_format::general);

@@ -32,6 +32,8 @@ class NumberCursor {
 
   private:
     void SkipSpace();
+    // Skips white space and a plus sign; where the number's text starts, nullopt for "+-".
+    std::optional<std::size_t> NumberStart();
 
     std::string_view text_;
     std::size_t pos_ = 0;

@@ -5,23 +5,16 @@
 
 #include "algselect/core/decision.h"
 #include "algselect/core/import.h"
-#include "algselect/core/param_vector.h"
 #include "algselect/core/report.h"
 #include "algselect/core/text_viewer.h"
 #include "algselect/ui/main_window.h"
+#include "algselect/ui/param_vector_controls.h"
 #include "algselect/ui/source_choice_form.h"
 #include "algselect/ui/task_choice_form.h"
 #include "common/text_file.h"
+#include "platform/utf8_text.h"
 
 namespace algselect {
-
-namespace {
-
-QString Utf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
 
 void TForm1::N2Click() {
     ShowHelp(kDecisionHelpFile);
@@ -36,7 +29,7 @@ void TForm1::N2Click() {
             SourceDialogItems(forecast.has_value(), uncertainty.has_value());
         std::vector<QString> items;
         for (std::string_view item : choice.items) {
-            items.push_back(Utf8(item));
+            items.push_back(platform::to_qstring(item));
         }
         TForm4 dialog(items, choice.preset, this);
         dialog.exec();
@@ -78,7 +71,7 @@ void TForm1::N2Click() {
             const ImportResult imported = ImportResultFile(*source);
             ApplyImport(imported, DecSep, texts);
             if (imported.read_error) {
-                ShowError(Utf8(kImportErrorText));
+                ShowError(platform::to_qstring(kImportErrorText));
             }
         }
     }
@@ -114,39 +107,15 @@ void TForm1::Button1Click() {
 
     std::array<std::optional<ParamVector>, 3> vectors;
     for (TaskGroup group : {TaskGroup::Partitioning, TaskGroup::Routing, TaskGroup::Placement}) {
-        QWidget* tab = TabOf(group);
-        if (!PageControl1->PageVisible(tab)) {
+        if (!PageControl1->PageVisible(TabOf(group))) {
             continue;
         }
-        const TaskGroupInfo& info = GroupInfo(group);
-        std::vector<double> checks;
-        for (int i = info.first_field; i < info.first_field + info.field_count; ++i) {
-            checks.push_back(CheckFieldRange(i));
-        }
-        platform::ComboBox* homogeneity = group == TaskGroup::Partitioning ? ComboBox2
-                                          : group == TaskGroup::Placement  ? ComboBox4
-                                                                           : nullptr;
-        platform::ComboBox* criterion = group == TaskGroup::Partitioning ? ComboBox3
-                                        : group == TaskGroup::Placement  ? ComboBox7
-                                                                         : ComboBox5;
-        const VectorBuild build =
-            BuildParamVector(group, checks, homogeneity != nullptr ? homogeneity->ItemIndex() : -1,
-                             criterion->ItemIndex());
-        if (!build.ok) {
-            PageControl1->SetActivePage(tab);
-            QWidget* entry = build.failure.entry == BuildFailure::Entry::Field
-                                 ? static_cast<QWidget*>(FieldEdit(build.failure.field_index))
-                             : build.failure.entry == BuildFailure::Entry::Homogeneity
-                                 ? static_cast<QWidget*>(homogeneity)
-                                 : static_cast<QWidget*>(criterion);
-            if (entry != nullptr) {
-                entry->setFocus(Qt::OtherFocusReason);
-            }
+        ParamVector& work = WorkVectors[static_cast<std::size_t>(group)];
+        if (!BuildGroupVector(*this, group, work)) {
             ShowError("Неверный параметр!");
             return;
         }
-        WorkVectors[static_cast<std::size_t>(group)] = build.vector;
-        vectors[static_cast<std::size_t>(group)] = build.vector;
+        vectors[static_cast<std::size_t>(group)] = work;
     }
 
     const DecisionRun run = DecideTasks(vectors, Tables, FieldMin, FieldMax);

@@ -11,25 +11,22 @@
 
 #include "platform/forms/handler_guard.h"
 #include "platform/forms/menu.h"
+#include "platform/utf8_text.h"
 
 namespace algselect {
 
 namespace {
 
-QString Text(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
 QStringList Items(const ParamCombo& combo) {
     QStringList items;
     for (int i = 0; i < combo.item_count; ++i) {
-        items << Text(combo.items[static_cast<std::size_t>(i)]);
+        items << platform::to_qstring(combo.items[static_cast<std::size_t>(i)]);
     }
     return items;
 }
 
 QLabel* FieldLabel(std::string_view text, QWidget* parent) {
-    auto* label = new QLabel(Text(text), parent);
+    auto* label = new QLabel(platform::to_qstring(text), parent);
     label->setWordWrap(true);
     return label;
 }
@@ -139,7 +136,7 @@ void TForm1::BuildTabs() {
     PageControl1->on_change = [this] { Run(&TForm1::PageControl1Change); };
 
     for (const ParamField& f : ParamFieldTable) {
-        auto* edit = new platform::Edit(Text(f.control), nullptr, f.max_length);
+        auto* edit = new platform::Edit(platform::to_qstring(f.control), nullptr, f.max_length);
         edit->setMaximumWidth(90);
         const int index = f.index;
         edit->on_key_press = [this, index](QChar& key) { Edit1KeyPress(index, key); };

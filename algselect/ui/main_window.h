@@ -121,7 +121,6 @@ class TForm1 : public QMainWindow {
     bool InBrowseMode() const;
 
     // Files beside the program.
-    const std::filesystem::path& ProgramFolder() const { return program_folder_; }
     std::filesystem::path ProgramFile(std::string_view name) const;
     // The file in a new viewer, modally; `caption` replaces the viewer's own when given.
     void ShowTextFile(std::string_view name, const QString& caption = {});

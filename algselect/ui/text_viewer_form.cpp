@@ -8,6 +8,7 @@
 
 #include "algselect/core/text_viewer.h"
 #include "algselect/ui/credits_picture.h"
+#include "platform/utf8_text.h"
 
 namespace algselect {
 
@@ -22,10 +23,6 @@ struct CreditsState {
 CreditsState& Credits() {
     static CreditsState state;
     return state;
-}
-
-QString Utf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 }  // namespace
@@ -53,7 +50,7 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {
     row->addWidget(Panel2);
 
     Memo1 = new platform::Memo("Memo1", this);
-    Memo1->SetText(Utf8(kViewerWarningText));
+    Memo1->SetText(platform::to_qstring(kViewerWarningText));
     Memo1->on_key_press = [this](QChar& key) { Memo1KeyPress(key); };
     row->addWidget(Memo1, 1);
 
@@ -82,7 +79,7 @@ bool TForm2::LoadTextFile(const std::filesystem::path& path) {
     if (!text) {
         return false;
     }
-    Memo1->SetText(Utf8(ViewerTextToUtf8(*text)));
+    Memo1->SetText(platform::to_qstring(ViewerTextToUtf8(*text)));
     return true;
 }
 

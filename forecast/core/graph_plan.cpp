@@ -166,14 +166,22 @@ void add_curve(WindowPlan& plan, const ViewGeometry& g, const OutputWindow& w,
     }
 }
 
-WindowPlan detailed_window(const OutputWindow& w, const ForecastState& state) {
+// An output's window in one view: its unit (0 the main window), titles, size and plot area.
+WindowPlan view_window(const OutputWindow& w, const ViewGeometry& g, int unit, const char* title) {
     WindowPlan plan;
-    plan.main_window = w.detailed_unit == 0;
-    plan.unit = w.detailed_unit;
+    plan.main_window = unit == 0;
+    plan.unit = unit;
     plan.open_title = plan.main_window ? "" : w.open_title;
-    plan.width = DETAILED.width;
-    plan.height = DETAILED.height;
-    plan.title = w.long_title;
+    plan.width = g.width;
+    plan.height = g.height;
+    plan.title = title;
+    plan.plot_area = g.plot_area;
+    plan.coordinates = g.coordinates;
+    return plan;
+}
+
+WindowPlan detailed_window(const OutputWindow& w, const ForecastState& state) {
+    WindowPlan plan = view_window(w, DETAILED, w.detailed_unit, w.long_title);
 
     const std::string name = trim_blanks(state.VariedName);
     plan.graphic_texts.push_back({455, 341, fit_to_length(state.VariedName, 2)});
@@ -191,25 +199,14 @@ WindowPlan detailed_window(const OutputWindow& w, const ForecastState& state) {
         plan.text_rows.push_back({row++, 1, record_of(legend)});
     }
     plan.text_rows.push_back({27, 1, record_of(state.FixedLegend)});
-
-    plan.plot_area = DETAILED.plot_area;
-    plan.coordinates = DETAILED.coordinates;
     add_curve(plan, DETAILED, w, state.OutputSeries);
     return plan;
 }
 
 WindowPlan general_window(const OutputWindow& w, const ForecastState& state) {
-    WindowPlan plan;
-    plan.main_window = w.general_unit == 0;
-    plan.unit = w.general_unit;
-    plan.open_title = plan.main_window ? "" : w.open_title;
-    plan.width = GENERAL.width;
-    plan.height = GENERAL.height;
-    plan.title = w.general_title;
+    WindowPlan plan = view_window(w, GENERAL, w.general_unit, w.general_title);
     plan.graphic_texts.push_back({182, 100, fit_to_length(state.VariedName, 2)});
     plan.graphic_texts.push_back({8, 1, graph_heading(w.general_prefix, state.VariedName)});
-    plan.plot_area = GENERAL.plot_area;
-    plan.coordinates = GENERAL.coordinates;
     add_curve(plan, GENERAL, w, state.OutputSeries);
     return plan;
 }

@@ -88,10 +88,6 @@ const CriterionInfo& criterion_info(RankingCriterion criterion) {
     return kCriteria[static_cast<int>(criterion) - 1];
 }
 
-CriterionValue criterion_value(const RankedSolution& solution, RankingCriterion criterion) {
-    return value_of(criterion_info(criterion), solution);
-}
-
 CriterionBounds default_intervals(std::span<const RankedSolution> listed) {
     CriterionBounds bounds{};
     if (listed.empty()) {

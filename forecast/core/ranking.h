@@ -88,8 +88,6 @@ inline const CriterionInfo& criterion_info(int number) {
     return criterion_info(static_cast<RankingCriterion>(number));
 }
 
-CriterionValue criterion_value(const RankedSolution& solution, RankingCriterion criterion);
-
 // A box to show: text (lines broken by CR) and caption, in UTF-8.
 struct RankingMessage {
     std::string text;

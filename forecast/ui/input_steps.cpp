@@ -1,10 +1,11 @@
 #include "forecast/ui/input_steps.h"
 
+#include <array>
 #include <string>
 
+#include "forecast/core/confirmation_texts.h"
 #include "forecast/core/input_check.h"
 #include "forecast/core/model.h"
-#include "forecast/core/number_text.h"
 #include "forecast/core/state.h"
 #include "forecast/ui/app_context.h"
 #include "forecast/ui/input_dialogs.h"
@@ -19,15 +20,6 @@ using platform::Dialog;
 
 ForecastState& state() {
     return app().state;
-}
-
-// The trimmed value text a dialog shows for value k of an input: integers as free-form records,
-// t and n as F4.2 fields.
-std::string value_text(const ParamValues& values, int input, int k) {
-    if (is_real_input(input)) {
-        return trimmed_real_text(real_values(values, input)[k], 4, 2);
-    }
-    return trimmed_int_text(int_values(values, input)[k]);
 }
 
 // The filter rule of an edit field, storing into value k of the input.
@@ -49,7 +41,7 @@ void run_base_values_dialog() {
         Dialog dialog(app().dialogs, kBaseValuesDialog);
         for (int input = 1; input <= INPUT_COUNT; ++input) {
             const int id = kBaseEditIds[static_cast<std::size_t>(input - 1)];
-            dialog.set_text(id, value_text(s.ParamValues, input, 1));
+            dialog.set_text(id, input_value_text(s.ParamValues, input, 1));
             dialog.set_callback(id, FILTER_NUMERIC_FIELD);
         }
         dialog.run();
@@ -64,13 +56,14 @@ void run_variations_dialog() {
     {
         Dialog dialog(app().dialogs, kVariationsDialog);
         for (int input = 1; input <= INPUT_COUNT; ++input) {
-            dialog.set_text(kVariationBaseLabelId + input - 1, value_text(s.ParamValues, input, 1));
+            dialog.set_text(kVariationBaseLabelId + input - 1,
+                            input_value_text(s.ParamValues, input, 1));
         }
         for (int input = 1; input <= INPUT_COUNT; ++input) {
             for (int k = 2; k <= VALUE_COUNT; ++k) {
                 const int id = kVariationEditIds[static_cast<std::size_t>(input - 1)]
                                                 [static_cast<std::size_t>(k - 2)];
-                dialog.set_text(id, value_text(s.ParamValues, input, k));
+                dialog.set_text(id, input_value_text(s.ParamValues, input, k));
                 dialog.set_callback(id, FILTER_VARIATION_FIELD);
             }
         }
@@ -110,12 +103,6 @@ std::optional<int> base_value_input(int id) {
         }
     }
     return std::nullopt;
-}
-
-std::string probability_message(float probability) {
-    return "Вероятность успешной трассировки платы при данных значениях =" +
-           f_field(probability, 4, 2) +
-           "   Далее следует произвести оценку взаимосвязи параметров модуля.";
 }
 
 void ENTER_MODULE_SETTINGS() {
@@ -209,22 +196,12 @@ void CONFIRM_VALUES() {
     const ForecastState& s = state();
     Dialog dialog(app().dialogs, kConfirmDialog);
     for (int input = 1; input <= INPUT_COUNT; ++input) {
-        dialog.set_text(kConfirmFirstInputId + input - 1, value_text(s.ParamValues, input, 1));
+        dialog.set_text(kConfirmFirstInputId + input - 1,
+                        input_value_text(s.ParamValues, input, 1));
     }
-    const OutputSeries& o = s.OutputSeries;
-    const std::string outputs[9] = {
-        trimmed_real_text(o.Lsrx[1], 10, 2),
-        trimmed_real_text(o.Lsry[1], 10, 2),
-        trimmed_int_text(o.V[1]),
-        trimmed_real_text(o.Lsum[1], 10, 2),
-        trimmed_real_text(o.Psum[1], 10, 0),
-        trimmed_real_text(o.Ssum[1], 10, 0),
-        trimmed_real_text(o.Qx[1], 10, 2),
-        trimmed_real_text(o.Qy[1], 10, 2),
-        trimmed_int_text(o.Q[1]),
-    };
+    const std::array<std::string, 9> outputs = confirmation_output_texts(s.OutputSeries);
     for (int i = 0; i < 9; ++i) {
-        dialog.set_text(kConfirmFirstOutputId + i, outputs[i]);
+        dialog.set_text(kConfirmFirstOutputId + i, outputs[static_cast<std::size_t>(i)]);
     }
     dialog.set_callback(kOkButton, ON_CONFIRM_OK);
     dialog.run();

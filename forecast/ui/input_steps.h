@@ -30,7 +30,4 @@ std::optional<VariationCell> variation_cell(int id);
 // The input (1..12) an edit field of dialog 101 stands for.
 std::optional<int> base_value_input(int id);
 
-// The text of the probability message that ends the confirmation.
-std::string probability_message(float probability);
-
 }  // namespace forecast::ui

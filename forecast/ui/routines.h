@@ -2,8 +2,6 @@
 // The menu routines of the forecasting program and the routines they chain into. Each runs on the
 // user-interface thread with the program-wide state of app(), one at a time.
 
-#include <string>
-
 namespace forecast::ui {
 
 // Start-up: builds the menu bar (see menu_bar.h) and dresses the main window.
@@ -12,7 +10,6 @@ void MAIN_PROGRAM();
 
 // "О &программе".
 void SHOW_ABOUT();
-std::string about_text();
 
 // "&Ввод данных": settings, base values, range check, forecast, confirmation.
 void ENTER_MODULE_SETTINGS();

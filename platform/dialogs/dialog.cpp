@@ -14,14 +14,11 @@
 
 #include "platform/frame/message_box.h"
 #include "platform/frame/typeface.h"
+#include "platform/utf8_text.h"
 
 namespace platform {
 
 namespace {
-
-QString qstring(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
 
 // The dialogs have no cancel control, so neither Escape nor the close box ends them.
 class ResourceDialog : public QDialog {
@@ -76,7 +73,7 @@ void Dialog::build(const DialogResource& resource) {
     widget_ = std::make_unique<ResourceDialog>(parent);
     QDialog* dialog = widget_.get();
     dialog->setObjectName(QStringLiteral("dialog%1").arg(resource.number));
-    dialog->setWindowTitle(qstring(resource.caption));
+    dialog->setWindowTitle(to_qstring(resource.caption));
     dialog->setModal(true);
     const QFont font = dialog_font(resource.font_face, resource.font_points);
     dialog->setFont(font);

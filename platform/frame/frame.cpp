@@ -15,13 +15,10 @@
 #include <QTimer>
 #include <exception>
 
+#include "platform/utf8_text.h"
 namespace platform {
 
 namespace {
-
-QString qstring(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
 
 // The main window lives as long as the frame: its close box does nothing.
 class MainHost : public QMdiSubWindow {
@@ -40,7 +37,7 @@ std::string executable_base_name() {
 
 Frame::Frame(std::string caption) : window_(std::make_unique<QMainWindow>()) {
     window_->setObjectName(QStringLiteral("frame"));
-    window_->setWindowTitle(qstring(caption));
+    window_->setWindowTitle(to_qstring(caption));
     area_ = new QMdiArea(window_.get());
     area_->setObjectName(QStringLiteral("client area"));
     window_->setCentralWidget(area_);
@@ -51,7 +48,7 @@ Frame::Frame(std::string caption) : window_(std::make_unique<QMainWindow>()) {
     main_->setObjectName(QStringLiteral("main window"));
     main_host_ = new MainHost();
     main_host_->setWidget(main_);
-    main_host_->setWindowTitle(qstring(caption));
+    main_host_->setWindowTitle(to_qstring(caption));
     area_->addSubWindow(main_host_);
     main_->on_mouse_press([this](Qt::MouseButton button) {
         const bool wanted =
@@ -128,18 +125,18 @@ void Frame::rebuild_menu_bar() {
             });
         };
         if (menus[m].items.empty()) {
-            QAction* action = bar->addAction(qstring(menus[m].title.text));
+            QAction* action = bar->addAction(to_qstring(menus[m].title.text));
             action->setObjectName(name + QLatin1Char('0'));
             bind(action, 0);
             continue;
         }
-        QMenu* popup = bar->addMenu(qstring(menus[m].title.text));
+        QMenu* popup = bar->addMenu(to_qstring(menus[m].title.text));
         popup->menuAction()->setObjectName(name + QLatin1Char('0'));
         for (std::size_t i = 0; i < menus[m].items.size(); ++i) {
             const MenuEntry& entry = menus[m].items[i];
             QAction* action = entry.kind == MenuItemKind::Separator
                                   ? popup->addSeparator()
-                                  : popup->addAction(qstring(entry.text));
+                                  : popup->addAction(to_qstring(entry.text));
             action->setObjectName(name + QString::number(i + 1));
             if (entry.kind == MenuItemKind::Command) {
                 bind(action, static_cast<int>(i) + 1);
@@ -221,7 +218,7 @@ bool Frame::open_unit(int unit, std::string_view short_title) {
     auto* host = new QMdiSubWindow();
     host->setAttribute(Qt::WA_DeleteOnClose);
     host->setWidget(window);
-    host->setWindowTitle(qstring(short_title));
+    host->setWindowTitle(to_qstring(short_title));
     area_->addSubWindow(host);
     units_[unit] = host;
     host->show();
@@ -285,7 +282,7 @@ bool Frame::configure(WindowConfig& config) {
         return true;
     }
     if (!config.title.empty()) {
-        host->setWindowTitle(qstring(config.title));
+        host->setWindowTitle(to_qstring(config.title));
     }
     if (config.width != -1 || config.height != -1) {
         host->showNormal();

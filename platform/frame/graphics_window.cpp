@@ -8,14 +8,11 @@
 
 #include "platform/frame/palette.h"
 #include "platform/frame/typeface.h"
+#include "platform/utf8_text.h"
 
 namespace platform {
 
 namespace {
-
-QString qstring(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
 
 // The text font: a fixed-pitch face as large as fits a cell of 8 by 16 pixels, so the text grid
 // stays the same whatever face is installed.
@@ -207,7 +204,7 @@ void GraphicsWindow::out_gtext(std::string_view utf8) {
     if (!std::isfinite(cur_x_) || !std::isfinite(cur_y_)) {
         return;
     }
-    const QString text = qstring(utf8);
+    const QString text = to_qstring(utf8);
     const QFontMetrics metrics(graphic_font_);
     const QPointF corner(std::round(cur_x_), std::round(cur_y_));
     QPainter painter(&image_);
@@ -227,7 +224,7 @@ void GraphicsWindow::set_text_position(int row, int column) {
 }
 
 void GraphicsWindow::out_text(std::string_view utf8) {
-    const QString text = qstring(utf8);
+    const QString text = to_qstring(utf8);
     const QFontMetrics metrics(text_font_);
     // A text that reaches the right edge goes on in the next row, so no character of a long
     // legend is cut away.

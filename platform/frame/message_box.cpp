@@ -5,10 +5,12 @@
 #include <QMessageBox>
 #include <string>
 
+#include "platform/utf8_text.h"
+
 namespace platform {
 
 QString display_text(std::string_view utf8) {
-    QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    QString text = to_qstring(utf8);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text;
@@ -20,7 +22,7 @@ void message_box(QWidget* owner, std::string_view text, std::string_view caption
     box.setWindowModality(Qt::ApplicationModal);
     box.setTextFormat(Qt::PlainText);
     box.setText(display_text(text));
-    box.setWindowTitle(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+    box.setWindowTitle(to_qstring(caption));
     switch (icon) {
         case MessageIcon::None:
             box.setIcon(QMessageBox::NoIcon);

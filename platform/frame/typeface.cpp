@@ -8,6 +8,8 @@
 #include <cctype>
 #include <charconv>
 
+#include "platform/utf8_text.h"
+
 namespace platform {
 
 namespace {
@@ -123,7 +125,7 @@ QString installed_family(std::string_view face) {
             return QString::fromLatin1(m.installed);
         }
     }
-    const QString asked = QString::fromUtf8(face.data(), static_cast<qsizetype>(face.size()));
+    const QString asked = to_qstring(face);
     for (const QString& family : families) {
         if (family.compare(asked, Qt::CaseInsensitive) == 0) {
             return family;

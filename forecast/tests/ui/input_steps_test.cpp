@@ -312,11 +312,5 @@ TEST_F(ProgramTest, FurtherValuesGoToTheirCellsAndARefusalComesBack) {
     EXPECT_EQ(state().VariedInput, 12);
 }
 
-TEST(ProbabilityMessage, NumberFollowsTheEqualsSignAsAnF42Field) {
-    EXPECT_EQ(probability_message(0.84f),
-              "Вероятность успешной трассировки платы при данных значениях = .84"
-              "   Далее следует произвести оценку взаимосвязи параметров модуля.");
-}
-
 }  // namespace
 }  // namespace forecast::ui
