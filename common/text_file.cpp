@@ -13,19 +13,33 @@
 namespace common {
 
 std::optional<std::string> read_file(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    // Only a regular file holds a text; a folder would open and then fail to read.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
         return std::nullopt;
     }
-    // The stream buffer throws on a read error (a folder opens, then fails to read); the callers
-    // are promised nothing but a value or nullopt.
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    std::ifstream in(path, std::ios::binary);
+    if (error || !in) {
+        return std::nullopt;
+    }
     try {
-        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        // One read into a buffer of the file's size, so a large case base is not copied while a
+        // string grows; whatever the size did not tell (a file still growing) follows.
+        std::string bytes(static_cast<std::size_t>(size), '\0');
+        in.read(bytes.data(), static_cast<std::streamsize>(size));
+        bytes.resize(static_cast<std::size_t>(in.gcount()));
+        if (in.bad()) {
+            return std::nullopt;
+        }
+        in.clear();
+        bytes.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         if (in.bad()) {
             return std::nullopt;
         }
         return bytes;
     } catch (const std::ios_base::failure&) {
+        // The stream buffer throws on a device error; callers are promised a value or nullopt.
         return std::nullopt;
     }
 }

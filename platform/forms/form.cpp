@@ -13,6 +13,14 @@ QFont FormFont() {
     return font;
 }
 
+QFont FixedPitchFont(const QString& name) {
+    QFont font;
+    font.setFamilies({name, "DejaVu Sans Mono", "Liberation Mono", "Courier New", "monospace"});
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    return font;
+}
+
 Form::Form(const QString& name, const QString& caption, int width, int height, QWidget* owner)
     : QWidget(owner, Qt::Window) {
     setObjectName(name);

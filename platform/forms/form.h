@@ -27,4 +27,7 @@ class Form : public QWidget {
 // serif face, at 8 points.
 QFont FormFont();
 
+// A fixed-pitch font: the named face where it exists, else the nearest fixed-pitch one.
+QFont FixedPitchFont(const QString& name);
+
 }  // namespace platform

@@ -6,11 +6,12 @@
 #include <QPrinterInfo>
 #include <stdexcept>
 
+#include "platform/forms/form.h"
+
 namespace platform {
 
-Printer::Printer() : font_("Courier New", 10) {
-    font_.setStyleHint(QFont::TypeWriter);
-    font_.setFixedPitch(true);
+Printer::Printer() : font_(FixedPitchFont("Courier New")) {
+    font_.setPointSize(10);
 }
 
 Printer::~Printer() {
@@ -67,7 +68,9 @@ void Printer::NewPage() {
 }
 
 void Printer::SetFontName(const QString& name) {
-    font_.setFamily(name);
+    const int size = font_.pointSize();
+    font_ = FixedPitchFont(name);
+    font_.setPointSize(size);
     if (Printing()) {
         painter_->setFont(QFont(font_, printer_.get()));
     }

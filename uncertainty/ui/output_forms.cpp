@@ -15,9 +15,7 @@ TScreenF::TScreenF(Program& program, QWidget* owner, bool load_report)
     Memo1 = new platform::Memo("Memo1", this);
     Memo1->setGeometry(8, 8, 555, 349);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QFont font("Fixedsys");
-    font.setStyleHint(QFont::TypeWriter);
-    font.setFixedPitch(true);
+    QFont font = platform::FixedPitchFont("Fixedsys");
     font.setPixelSize(16);
     Memo1->setFont(font);
     Button1 = MakeButton(this, "Button1", "OK", 230, 364);

@@ -1,0 +1,94 @@
+// The nine dependency charts as the chart form builds them from the interrelation study.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "uncertainty/tests/ui/ui_test_support.h"
+#include "uncertainty/ui/chart_forms.h"
+
+namespace uncertainty {
+namespace {
+
+class Charts : public ::testing::Test {
+  protected:
+    // The study on its initial values, then the selection form.
+    TSelGrfF* StudyDone() {
+        run.main->N7->setEnabled(true);
+        run.main->N7->trigger();
+        program.InpgrfF->Button1->click();
+        return program.SelGrfF;
+    }
+
+    testing::RunFolder folder;
+    testing::MessageBoxes boxes;
+    testing::StartedProgram run;
+    Program& program = run.program;
+};
+
+TEST_F(Charts, TitlesLabelsAndValuesOfTheChosenInput) {
+    TSelGrfF* choice = StudyDone();
+    ASSERT_TRUE(choice->isVisible());
+    choice->RadioGroup1->Item(11)->click();
+    EXPECT_EQ(program.state.SweepParam, 12);
+    choice->Button1->click();
+    TGrafF* charts = program.GrafF;
+    ASSERT_TRUE(charts->isVisible());
+    EXPECT_TRUE(boxes.seen().empty());
+
+    const char* titles[] = {"Lsrx(n)", "Lsry(n)", "V(n)",  "Lsum(n)", "Psum(n)",
+                            "Ssum(n)", "Ox(n)",   "Oy(n)", "Q(n)"};
+    const char* axes[] = {"Lsr.x", "Lsr.y", "V", "Lsum", "Psum", "Ssum", "Ox", "Oy", "Q"};
+    // Point 1 has every input at its first value; the texts are cut to seven characters.
+    const char* first_values[] = {"10,3923", "14,4337", "7",    "322,738", "453,345",
+                                  "8217,39", "67,5",    "67,5", "1,20437"};
+    const char* labels[] = {"2,3", "2,31", "2,32", "2,33", "2,34", "2,35", "2,36"};
+    for (int c = 1; c <= kOutputCount; ++c) {
+        const platform::Chart* chart = charts->VtChart(c);
+        EXPECT_EQ(chart->objectName(), "VtChart" + QString::number(c));
+        EXPECT_EQ(chart->TitleText(), titles[c - 1]);
+        EXPECT_EQ(chart->AxisTitle(), axes[c - 1]);
+        EXPECT_EQ(chart->Data(1), first_values[c - 1]) << c;
+        for (int p = 1; p <= kSweepColumns; ++p) {
+            EXPECT_EQ(chart->ColumnLabel(p), labels[p - 1]);
+        }
+    }
+    // An integrated circuit, as the settings are at start: no Q chart.
+    for (int c = 1; c <= 8; ++c) {
+        EXPECT_FALSE(charts->VtChart(c)->isHidden());
+    }
+    EXPECT_TRUE(charts->VtChart(9)->isHidden());
+    EXPECT_DOUBLE_EQ(charts->VtChart(7)->Value(1), 67.5);
+}
+
+TEST_F(Charts, RepeatedValuesKeepTheirPlacesAndBackStartsFromB) {
+    TSelGrfF* choice = StudyDone();
+    choice->RadioGroup1->Item(6)->click();
+    choice->Button1->click();
+    TGrafF* charts = program.GrafF;
+    EXPECT_EQ(charts->VtChart(4)->TitleText(), "Lsum(Hx)");
+    const char* labels[] = {"1", "2", "3", "3", "3", "3", "3"};
+    for (int p = 1; p <= kSweepColumns; ++p) {
+        EXPECT_EQ(charts->VtChart(4)->ColumnLabel(p), labels[p - 1]);
+    }
+
+    charts->Button2->click();
+    EXPECT_FALSE(charts->isVisible());
+    TSelGrfF* again = program.SelGrfF;
+    ASSERT_NE(again, choice);
+    EXPECT_EQ(again->RadioGroup1->ItemIndex(), 0);
+    EXPECT_EQ(program.state.SweepParam, 1);
+    again->Button1->click();
+    EXPECT_EQ(program.GrafF->VtChart(1)->TitleText(), "Lsrx(B)");
+    // "Отмена" of a selection builds no charts and leaves the decision step where it was.
+    TGrafF* shown = program.GrafF;
+    program.GrafF->Button2->click();
+    program.SelGrfF->Button2->click();
+    EXPECT_EQ(program.GrafF, shown);
+    EXPECT_FALSE(run.main->N3->isEnabled());
+}
+
+}  // namespace
+}  // namespace uncertainty

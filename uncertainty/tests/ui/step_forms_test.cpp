@@ -1,0 +1,284 @@
+// Refused entries and failures on the step forms: the message or error box, and what the form and
+// the records keep afterwards.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+
+#include "uncertainty/tests/ui/ui_test_support.h"
+#include "uncertainty/ui/chart_forms.h"
+#include "uncertainty/ui/confirmation_form.h"
+#include "uncertainty/ui/criteria_forms.h"
+#include "uncertainty/ui/entry_forms.h"
+#include "uncertainty/ui/output_forms.h"
+#include "uncertainty/ui/result_form.h"
+
+namespace uncertainty {
+namespace {
+
+using testing::SeenBox;
+
+const SeenBox kBadParametersBox = {"Ошибка ввода данных", "Неверно введены параметры", false};
+
+SeenBox ErrorBox(const char* text) {
+    return {"TARVO2_CAD", text, true};
+}
+
+class StepForms : public ::testing::Test {
+  protected:
+    TInputxF* OpenX() {
+        run.main->N2->trigger();
+        program.InputF->Button1->click();
+        return program.InputxF;
+    }
+    TInputy2F* OpenY() { return OpenStep(program, nullptr, nullptr, run.main, program.Inputy2F); }
+    // One design solution and one combination as the entry forms would leave them.
+    void EnterOneEach(float Nx) {
+        XSet& x = program.state.XSet;
+        x.nX = 1;
+        const float solution[] = {Nx, 1, 18, 25, 10.5f, 14.5f};
+        for (int p = X_Nx; p <= X_Lsry; ++p) {
+            x.value(p, 1) = solution[p - 1];
+        }
+        YSet& y = program.state.YSet;
+        y.nY = 1;
+        const float combination[] = {2, 7, 1, 1, 3, 3, 1.25f, 2.5f, 0.75f};
+        for (int f = Y_B; f <= Y_r; ++f) {
+            y.value(f, 1) = combination[f - 1];
+        }
+    }
+
+    testing::RunFolder folder;
+    testing::MessageBoxes boxes;
+    testing::StartedProgram run;
+    Program& program = run.program;
+};
+
+TEST_F(StepForms, DesignSolutionCountAndPitchesAreRangeChecked) {
+    TInputxF* x = OpenX();
+    for (const char* count : {"0", "7", "9"}) {
+        x->MaskEdit1->SetText(count);
+        x->Button1->click();
+    }
+    const SeenBox bad_count = {"Ошибка ввода данных", "Неверно введено число проектных решений",
+                               false};
+    EXPECT_EQ(boxes.seen(), std::vector<SeenBox>(3, bad_count));
+    EXPECT_EQ(program.state.XSet.nX, 0);
+    EXPECT_FALSE(x->MaskEdit1->isReadOnly());
+
+    // A pitch outside [18; 28] keeps the item number; the count is taken already.
+    boxes.clear();
+    x->MaskEdit1->SetText("1");
+    x->Values[2]->SetText("17");
+    x->Button1->click();
+    x->Values[2]->SetText("29");
+    x->Button1->click();
+    EXPECT_EQ(boxes.seen(), std::vector<SeenBox>(2, kBadParametersBox));
+    EXPECT_TRUE(x->MaskEdit1->isReadOnly());
+    EXPECT_EQ(x->Label9->text(), "1");
+    EXPECT_EQ(program.state.XSet.nX, 1);
+    EXPECT_TRUE(x->isVisible());
+
+    x->Values[2]->SetText("28");
+    x->Button1->click();
+    EXPECT_FALSE(x->isVisible());
+    EXPECT_EQ(program.state.XSet.value(X_Tx, 1), 28.0f);
+    ASSERT_TRUE(program.Inputy2F->isVisible());
+}
+
+TEST_F(StepForms, AnEmptyPositionEndsThePressInTheErrorBox) {
+    TInputxF* x = OpenX();
+    x->MaskEdit1->SetText("1");
+    x->Values[0]->SetText("  ");
+    EXPECT_EQ(x->Values[0]->Text(), "   ");
+    x->Button1->click();
+    EXPECT_EQ(boxes.seen(), std::vector<SeenBox>{ErrorBox("'   ' is not a valid integer value.")});
+    // The count was admitted before the failing field; the item is not.
+    EXPECT_TRUE(x->MaskEdit1->isReadOnly());
+    EXPECT_EQ(program.state.XSet.nX, 1);
+    EXPECT_EQ(program.state.XSet.XEntryIndex, 1);
+    EXPECT_TRUE(x->isVisible());
+}
+
+TEST_F(StepForms, CombinationFactorsAreRangeChecked) {
+    TInputy2F* y = OpenY();
+    y->MaskEdit1->SetText("8");
+    y->Button2->click();
+    ASSERT_EQ(boxes.seen().size(), 1u);
+    EXPECT_EQ(boxes.seen()[0].caption, "Ошибка ввода данных");
+    EXPECT_FALSE(y->MaskEdit1->isReadOnly());
+
+    // n typed 2,29 lies below its bound although the label shows 2,3 as the lowest value.
+    boxes.clear();
+    y->MaskEdit1->SetText("1");
+    const struct {
+        int field;
+        const char* text;
+    } refused[] = {{0, "01"},   {0, "97"},   {1, "15"},   {2, "4"},   {4, "2"},
+                   {6, "2,52"}, {7, "2,29"}, {7, "3,02"}, {8, "0,77"}};
+    for (const auto& entry : refused) {
+        const QString kept = y->Values[entry.field]->Text();
+        y->Values[entry.field]->SetText(entry.text);
+        y->Button2->click();
+        y->Values[entry.field]->SetText(kept);
+    }
+    EXPECT_EQ(boxes.seen(), std::vector<SeenBox>(std::size(refused), kBadParametersBox));
+    EXPECT_EQ(y->Label20->text(), "1");
+
+    // The ends of the admitted texts.
+    boxes.clear();
+    y->Values[6]->SetText("2,51");
+    y->Values[7]->SetText("3,01");
+    y->Values[8]->SetText("0,56");
+    y->Button2->click();
+    EXPECT_FALSE(y->isVisible());
+    EXPECT_TRUE(run.main->N7->isEnabled());
+    ASSERT_EQ(boxes.seen().size(), 1u);
+    EXPECT_EQ(boxes.seen()[0].text,
+              "Теперь необходимо провести оценку взаимосвязи параметров модуля ЭВА");
+}
+
+TEST_F(StepForms, ChangingXReturnsToANewConfirmationWithoutAMessage) {
+    EnterOneEach(1);
+    TreqF* first = OpenStep(program, nullptr, nullptr, run.main, program.reqF);
+    EXPECT_TRUE(first->XCell(X_Nx, 2)->isHidden());
+    EXPECT_TRUE(first->YCell(Y_B, 2)->isHidden());
+    first->Button2->click();
+    EXPECT_EQ(program.state.ReenterX, 1);
+    TInputxF* x = program.InputxF;
+    x->MaskEdit1->SetText("1");
+    x->Values[0]->SetText("004");
+    x->Button1->click();
+    EXPECT_TRUE(boxes.seen().empty());
+    EXPECT_EQ(program.state.ReenterX, 0);
+    ASSERT_NE(program.reqF, first);
+    EXPECT_TRUE(program.reqF->isVisible());
+    EXPECT_EQ(program.reqF->XCell(X_Nx, 1)->text(), "4");
+    // The design-time text of a cell that no solution fills.
+    EXPECT_EQ(first->XCell(X_Lsrx, 1)->text(), "10,5");
+}
+
+TEST_F(StepForms, CriteriaAndExpertCountsAreRefused) {
+    EnterOneEach(1);
+    TMatrSelF* criteria = OpenStep(program, nullptr, nullptr, run.main, program.MatrSelF);
+    // An integrated circuit offers no Q box.
+    EXPECT_TRUE(criteria->CheckBox(OUT_Q)->isHidden());
+    criteria->Button1->click();
+    const SeenBox no_criteria = {"Ошибка ввода данных", "Необходимо ввести критерии", false};
+    EXPECT_EQ(boxes.seen(), std::vector<SeenBox>{no_criteria});
+    EXPECT_TRUE(criteria->isVisible());
+
+    boxes.clear();
+    criteria->CheckBox(OUT_V)->setChecked(true);
+    criteria->Button1->click();
+    TExpertF* experts = program.ExpertF;
+    ASSERT_TRUE(experts->isVisible());
+    boxes.clear();
+    for (const char* count : {"0", "6", "9"}) {
+        experts->MaskEdit1->SetText(count);
+        experts->Button1->click();
+    }
+    const SeenBox bad_count = {"Ошибка ввода данных",
+                               "Неверно введено число опрашиваемых экспертов", false};
+    EXPECT_EQ(boxes.seen(), std::vector<SeenBox>(3, bad_count));
+    EXPECT_FALSE(experts->MaskEdit1->isReadOnly());
+    EXPECT_EQ(program.state.SlotCount, 1);
+
+    // With one solution and one combination paging changes nothing.
+    experts->Button6->click();
+    experts->Button4->click();
+    EXPECT_EQ(program.state.ShownX, 1);
+    EXPECT_EQ(program.state.ShownY, 1);
+}
+
+TEST_F(StepForms, FailedDecisionShowsTheFormWithItsFixedCaptions) {
+    EnterOneEach(0);
+    program.state.CriterionFlags[OUT_Lsrx] = 1;
+    program.state.OpinionSlots[1] = {1, 1, 0};
+    program.state.ExpertCount = 1;
+    program.state.SlotCount = 2;
+    TResultF* result = OpenStep(program, nullptr, nullptr, run.main, program.ResultF, true);
+    EXPECT_EQ(boxes.seen(), std::vector<SeenBox>{ErrorBox("Floating point division by zero.")});
+    EXPECT_TRUE(result->isVisible());
+    EXPECT_EQ(result->Label(21)->text(), "Label21");
+    EXPECT_EQ(result->Label(42)->text(), "Lср.у");
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "znach2.txt"));
+    EXPECT_FALSE(run.main->N9->isEnabled());
+    EXPECT_EQ(program.state.ResultReady, 0);
+}
+
+TEST_F(StepForms, AReportThatCannotBeWrittenIsReportedAndEnablesNoOutput) {
+    EnterOneEach(1);
+    program.state.CriterionFlags[OUT_Lsrx] = 1;
+    program.state.OpinionSlots[1] = {1, 1, 0};
+    program.state.ExpertCount = 1;
+    program.state.SlotCount = 2;
+    program.report_path = folder.path() / "missing" / "znach2.txt";
+    TResultF* result = OpenStep(program, nullptr, nullptr, run.main, program.ResultF, true);
+    ASSERT_EQ(boxes.seen().size(), 1u);
+    EXPECT_EQ(boxes.seen()[0].caption, "TARVO2_CAD");
+    EXPECT_TRUE(boxes.seen()[0].error_icon);
+    // The decision itself was made and is shown.
+    EXPECT_EQ(result->Label(34)->text(), "10,39");
+    EXPECT_EQ(program.state.ResultReady, 1);
+    EXPECT_FALSE(run.main->N8->menuAction()->isEnabled());
+    EXPECT_FALSE(run.main->N10->isEnabled());
+}
+
+TEST_F(StepForms, StudyRefusesOutOfRangeValuesAfterItsModelRuns) {
+    run.main->N7->setEnabled(true);
+    run.main->N7->trigger();
+    TInpgrfF* study = program.InpgrfF;
+    ASSERT_TRUE(study->isVisible());
+    EXPECT_EQ(study->Field(6, 1)->Text(), "07");
+    study->Field(1, 4)->SetText("97");
+    study->Button1->click();
+    EXPECT_EQ(boxes.seen(), std::vector<SeenBox>{kBadParametersBox});
+    EXPECT_TRUE(study->isVisible());
+    // Both tables hold the refused entry's values and runs.
+    EXPECT_EQ(program.state.SweepValues[SweepIndex(SW_B, 4)], 97.0L);
+    EXPECT_EQ(program.state.SweepOutputs[OUT_V][SweepIndex(SW_B, 1)], 7.0L);
+
+    // Nx of 000 has no range, but the model divides by it.
+    boxes.clear();
+    study->Field(1, 4)->SetText("05");
+    study->Field(4, 2)->SetText("000");
+    study->Button1->click();
+    EXPECT_EQ(boxes.seen(), std::vector<SeenBox>{ErrorBox("Floating point division by zero.")});
+    EXPECT_TRUE(study->isVisible());
+}
+
+TEST_F(StepForms, ReportScreenWithoutAReportAndTheAboutText) {
+    run.main->N9->setEnabled(true);
+    run.main->N9->trigger();
+    ASSERT_EQ(boxes.seen().size(), 1u);
+    EXPECT_EQ(boxes.seen()[0].caption, "TARVO2_CAD");
+    EXPECT_TRUE(boxes.seen()[0].error_icon);
+    EXPECT_TRUE(program.ScreenF->isVisible());
+    EXPECT_TRUE(program.ScreenF->Memo1->Text().isEmpty());
+
+    run.main->N4->trigger();
+    const QStringList lines = program.AboutF->Memo1->Text().split("\r\n");
+    ASSERT_EQ(lines.size(), 14);
+    EXPECT_EQ(lines[2],
+              "указан свой диапазон, например, tx[18;28].  По умолчанию  заданы  минималь-");
+    EXPECT_TRUE(lines[1].endsWith("Для  каждого "));
+    EXPECT_EQ(program.AboutF->windowTitle(), "О программе");
+}
+
+TEST_F(StepForms, MenuExitAndTheResultFormsExitEndTheProgram) {
+    run.main->N6->trigger();
+    EXPECT_EQ(run.terminations, 1);
+    // The result form made at start computed nothing and wrote nothing.
+    EXPECT_EQ(program.ResultF->Label(21)->text(), "Label21");
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "znach2.txt"));
+    program.ResultF->Button2->click();
+    EXPECT_EQ(run.terminations, 2);
+}
+
+}  // namespace
+}  // namespace uncertainty

@@ -1,0 +1,304 @@
+// The main road of the program through its real forms: settings, design solutions, combinations,
+// the interrelation study and its charts, the confirmation, criteria and experts, down to the
+// bytes of the report, its screen view and its printing.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "common/cp1251.h"
+#include "common/text_file.h"
+#include "platform/forms/printer.h"
+#include "uncertainty/tests/ui/ui_test_support.h"
+#include "uncertainty/ui/chart_forms.h"
+#include "uncertainty/ui/confirmation_form.h"
+#include "uncertainty/ui/criteria_forms.h"
+#include "uncertainty/ui/entry_forms.h"
+#include "uncertainty/ui/output_forms.h"
+#include "uncertainty/ui/result_form.h"
+
+namespace uncertainty {
+namespace {
+
+using testing::SeenBox;
+
+// The report of the road below, derived by hand. Two single-element design solutions (Tx 18 and
+// 21) under two combinations that differ in Hx; Lsrx and Ox ticked; experts name (2,1) and (2,2).
+// For one element l = 3, V = C = 7, Lsrx = Tx/sqrt(3), Lsry = Ty/(sqrt(3)), Ox = (48 Hx + 6) 1.25.
+std::vector<std::string> ExpectedReport() {
+    const std::string underscores(82, '_');
+    const std::string hyphens(82, '-');
+    const std::string spaced =
+        "- - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - -";
+    const std::string stars(45, '*');
+    return {
+        "                   Начальные значения",
+        "Модуль ЭВА - печатная плата",
+        "Внешние выводы расположены по двум противоположным сторонам модуля",
+        "Критерий размещения элементов - минимальная суммарная длина сигнальных соединений",
+        "Коэффициент связности элементов B: 2",
+        "Шаг размещения элементов по оси X Tx: 18",
+        "Шаг размещения элементов по оси Y Ty: 25",
+        "Количество элементов по оси X Nx: 1",
+        "Количество элементов по оси Y Ny: 1",
+        "Среднее количество активных выводов элемента C: 7",
+        "Количество соединений, блокируемых внешним выводом по X Hx: 2",
+        "Количество соединений, блокируемых внешним выводом по Y Hy: 1",
+        "Количество каналов трассировки, блокируемых шинами ЗЕМЛЯ Bz: 3",
+        "Количество каналов трассировки, блокируемых шинами ПИТАНИЕ Bp: 3",
+        "Шаг сетки трассировки сигнальных соединений tr: 1,25",
+        "Средний размер цепи активных выводов элементов n: 2,5",
+        "Постоянная Рента r: 0,75",
+        "Средняя длина межэлементных связей по оси X Lsrx: 10,39",
+        "Средняя длина межэлементных связей по оси Y Lsry: 14,43",
+        "Количество внешних выводов модуля V: 7",
+        "Суммарная длина межэлементных связей Lsum: 322,7",
+        "Суммарная длина полупериметров зон реализации цепей Psum: 417,0",
+        "Суммарная площадь зон реализации цепей Ssum: 7560",
+        "Габаритные размеры коммутационного поля по оси X Ox: 127,5",
+        "Габаритные размеры коммутационного поля по оси Y Oy: 67,5",
+        "Вероятность успешной трассировки: 1,00",
+        "Количество межслойных переходов Q: 0",
+        "",
+        underscores,
+        "",
+        "Платежная матрица, рассчитанная на основе критерия Lsrx",
+        "",
+        "Xs\\Yi  Y1     Y2     Kmax   Kmin   Ksred  Rmax",
+        "X1     10,39  10,39  10,39  10,39  10,39  0      ",
+        "X2     12,12  12,12  12,12  12,12  12,12  1,732  ",
+        "Rsmin  10,39  10,39  ",
+        spaced,
+        "",
+        "Значения определенные по критериям выбора:",
+        "По критерию Вальда=10,39",
+        "По критерию Лапласа=10,39",
+        "По критерию Сэвиджа=10,39",
+        "По критерию Гурвица=10,39",
+        "",
+        underscores,
+        "",
+        "Платежная матрица, рассчитанная на основе критерия Ox",
+        "",
+        "Xs\\Yi  Y1     Y2     Kmax   Kmin   Ksred  Rmax",
+        "X1     67,5   127,5  127,5  67,5   97,5   0      ",
+        "X2     67,5   127,5  127,5  67,5   97,5   0      ",
+        "Rsmin  67,5   127,5  ",
+        spaced,
+        "",
+        "Значения определенные по критериям выбора:",
+        "По критерию Вальда=127,5",
+        "По критерию Лапласа=67,5",
+        "По критерию Сэвиджа=127,5",
+        "По критерию Гурвица=67,5",
+        "",
+        underscores,
+        "",
+        "Где:",
+        "   Kmax - максимальные для данного варианта затраты",
+        "   Kmin - минимальные для данного варианта затраты",
+        "   Ksred - среднеарифметические затраты",
+        "   Rmax - максимальное значение риска",
+        "   Rsmin - минимальное значение затрат для каждого сочетания информации Y",
+        "",
+        underscores,
+        "",
+        "Анализируемые проектные решения Х:",
+        "       Nx     Ny     Tx     Ty     Lsrx   Lsry",
+        "X1     1      1      18     25     10,5   14,5   ",
+        "X2     1      1      21     25     12,5   14,5   ",
+        underscores,
+        "",
+        "Сочетания неопределенных факторов Y:",
+        "       B      C      Hx     Hy     Bz     Bp     tr     n      r",
+        "Y1     2      7      1      1      3      3      1,25   2,5    0,75   ",
+        "Y2     2      7      2      1      3      3      1,25   2,5    0,75   ",
+        "",
+        hyphens,
+        stars,
+        "* Оптимальным является проектное решение X1 *",
+        "*          при внешних условиях Y2          *",
+        stars,
+        hyphens,
+    };
+}
+
+SeenBox Step(const char* caption, const char* text) {
+    return {caption, text, false};
+}
+
+class WholeRoad : public ::testing::Test {
+  protected:
+    void SetUp() override { testing::UiApp(); }
+
+    testing::RunFolder folder;
+    testing::MessageBoxes boxes;
+    testing::StartedProgram run;
+    Program& program = run.program;
+};
+
+TEST_F(WholeRoad, FromTheSettingsToTheReportItsScreenAndItsPrint) {
+    TForm1& main = *run.main;
+    // At start only the input and the file menu can be used.
+    EXPECT_TRUE(main.N2->isEnabled());
+    EXPECT_FALSE(main.N7->isEnabled());
+    EXPECT_FALSE(main.N3->isEnabled());
+    EXPECT_FALSE(main.N8->menuAction()->isEnabled());
+    EXPECT_FALSE(main.N9->isEnabled());
+    EXPECT_FALSE(main.N10->isEnabled());
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "znach2.txt"));
+
+    // Settings: a printed board with pins on two opposite sides.
+    main.N2->trigger();
+    TInputF* input = program.InputF;
+    ASSERT_TRUE(input->isVisible());
+    input->RadioGroup3->Item(1)->click();
+    input->RadioGroup1->Item(1)->click();
+    EXPECT_EQ(program.state.ModuleSettings.ModuleKind, 1);
+    EXPECT_EQ(program.state.ModuleSettings.PinLayout, 2);
+    input->Button1->click();
+    EXPECT_FALSE(input->isVisible());
+
+    // Two design solutions.
+    TInputxF* x = program.InputxF;
+    ASSERT_TRUE(x->isVisible());
+    x->MaskEdit1->SetText("2");
+    x->Button1->click();
+    EXPECT_TRUE(x->MaskEdit1->isReadOnly());
+    EXPECT_EQ(x->Label9->text(), "2");
+    x->Values[2]->SetText("21");
+    x->Values[4]->SetText("12,5");
+    x->Button1->click();
+    EXPECT_FALSE(x->isVisible());
+
+    // Two combinations differing in Hx.
+    TInputy2F* y = program.Inputy2F;
+    ASSERT_TRUE(y->isVisible());
+    y->MaskEdit1->SetText("2");
+    y->Values[7]->SetText("2,50");
+    y->Values[8]->SetText("0,75");
+    y->Button2->click();
+    y->Values[2]->SetText("2");
+    y->Button2->click();
+    EXPECT_FALSE(y->isVisible());
+    EXPECT_TRUE(main.N7->isEnabled());
+
+    // The interrelation study on its initial values, charts of B.
+    main.N7->trigger();
+    program.InpgrfF->Button1->click();
+    ASSERT_TRUE(program.SelGrfF->isVisible());
+    program.SelGrfF->Button1->click();
+    TGrafF* charts = program.GrafF;
+    ASSERT_TRUE(charts->isVisible());
+    EXPECT_EQ(charts->VtChart(1)->TitleText(), "Lsrx(B)");
+    EXPECT_TRUE(charts->VtChart(9)->isVisible());
+    EXPECT_FALSE(main.N3->isEnabled());
+    charts->Button1->click();
+    EXPECT_TRUE(main.N3->isEnabled());
+
+    // Confirmation: two columns of each grid.
+    main.N3->trigger();
+    TreqF* req = program.reqF;
+    ASSERT_TRUE(req->isVisible());
+    EXPECT_EQ(req->XCell(X_Tx, 2)->text(), "21");
+    EXPECT_EQ(req->XCell(X_Lsrx, 2)->text(), "12,5");
+    EXPECT_TRUE(req->XCell(X_Nx, 3)->isHidden());
+    EXPECT_EQ(req->YCell(Y_Hx, 2)->text(), "2");
+    EXPECT_TRUE(req->YCell(Y_B, 3)->isHidden());
+    req->Button1->click();
+
+    // Lsrx and Ox get a payoff matrix.
+    TMatrSelF* criteria = program.MatrSelF;
+    ASSERT_TRUE(criteria->isVisible());
+    EXPECT_FALSE(criteria->CheckBox(OUT_Q)->isHidden());
+    criteria->CheckBox(OUT_Lsrx)->setChecked(true);
+    criteria->CheckBox(OUT_Ox)->setChecked(true);
+    criteria->Button1->click();
+
+    // Two experts: (2,1) and (2,2).
+    TExpertF* experts = program.ExpertF;
+    ASSERT_TRUE(experts->isVisible());
+    EXPECT_EQ(experts->ListBox1->Items(), QStringList({"1", "1", "18", "25", "10,5", "14,5"}));
+    experts->MaskEdit1->SetText("2");
+    experts->Button6->click();
+    EXPECT_EQ(experts->ListBox1->Items()[2], "21");
+    experts->Button1->click();
+    EXPECT_EQ(experts->Label9->text(), "2");
+    experts->Button4->click();
+    EXPECT_EQ(experts->ListBox2->Items()[2], "2");
+    experts->Button1->click();
+
+    // The result form and the report.
+    TResultF* result = program.ResultF;
+    ASSERT_TRUE(result->isVisible());
+    EXPECT_EQ(result->Label(50)->text(), "печатная плата");
+    EXPECT_EQ(result->Label(21)->text(), "1");
+    EXPECT_EQ(result->Label(23)->text(), "18");
+    EXPECT_EQ(result->Label(27)->text(), "2");
+    EXPECT_EQ(result->Label(33)->text(), "0,75");
+    EXPECT_EQ(result->Label(34)->text(), "10,39");
+    EXPECT_EQ(result->Label(40)->text(), "127,5");
+    EXPECT_EQ(result->Label(42)->text(), "0");
+    EXPECT_FALSE(result->Label(42)->isHidden());
+
+    const std::vector<SeenBox> steps = {
+        Step("Ввод исходных данных", "Далее необходимо ввести сочетания неопределенных факторов"),
+        Step("Ввод исходных данных",
+             "Теперь необходимо провести оценку взаимосвязи параметров модуля ЭВА"),
+        Step("Расчет базового конструктивного решения",
+             "Далее необходимо провести расчет базового конструктивного решения"),
+        Step("Принятие базового конструктивного решения",
+             "Теперь необходимо выбрать критерии для расчета платежных матриц"),
+        Step("Принятие базового конструктивного решения",
+             "Методом экспертных оценок необходимо определить конкретные значения подлежащие "
+             "рассмотрению"),
+        Step("Расчет базового конструктивного решения", "Базовое проектное решение принято"),
+    };
+    EXPECT_EQ(boxes.seen(), steps);
+
+    const std::vector<std::string> expected = ExpectedReport();
+    const auto bytes = common::read_file(folder.path() / "znach2.txt");
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(*bytes, common::to_cp1251(common::join_crlf_lines(expected)));
+    EXPECT_TRUE(main.N8->menuAction()->isEnabled());
+    EXPECT_TRUE(main.N9->isEnabled());
+    EXPECT_TRUE(main.N10->isEnabled());
+
+    // On the screen: the report's lines.
+    main.N9->trigger();
+    TScreenF* screen = program.ScreenF;
+    ASSERT_TRUE(screen->isVisible());
+    QStringList lines;
+    for (const std::string& line : expected) {
+        lines << QString::fromStdString(line);
+    }
+    EXPECT_EQ(screen->Memo1->Text(), lines.join("\r\n"));
+
+    // On paper, here a PDF file: sixty lines a page.
+    boxes.clear();
+    const QString pdf = QString::fromStdString((folder.path() / "report.pdf").string());
+    platform::DefaultPrinter().SetOutputFile(pdf);
+    main.N10->trigger();
+    platform::DefaultPrinter().SetOutputFile("");
+    const std::vector<SeenBox> printing = {
+        Step("Вывод результатов на печать", "Начать печать?"),
+        Step("Вывод результатов на печать", "Передача данных на печать успешно завершена."),
+    };
+    EXPECT_EQ(boxes.seen(), printing);
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray document = file.readAll();
+    EXPECT_TRUE(document.startsWith("%PDF"));
+    const auto pages = document.count("/Type /Page\n") + document.count("/Type /Page\r") +
+                       document.count("/Type /Page ") + document.count("/Type /Page/");
+    EXPECT_EQ(pages, static_cast<qsizetype>((expected.size() + 59) / 60));
+}
+
+}  // namespace
+}  // namespace uncertainty
