@@ -55,11 +55,11 @@ constexpr std::string_view kEnd = "\r\n";
 // The text of the combo item a code stands for.
 std::string_view ItemOfCode(std::string_view combo, double code, int step) {
     const int index = ItemFromCode(code, step);
-    const ParamCombo& spec = ComboSpec(combo);
-    if (index < 0 || index >= spec.item_count) {
+    const ParamCombo& box = ComboSpec(combo);
+    if (index < 0 || index >= box.item_count) {
         throw std::out_of_range("a code that names no item");
     }
-    return spec.items[static_cast<std::size_t>(index)];
+    return box.items[static_cast<std::size_t>(index)];
 }
 
 void AppendSection(std::string& out, TaskGroup group, const GroupDecision& decision) {
