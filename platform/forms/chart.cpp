@@ -1,10 +1,13 @@
 #include "platform/forms/chart.h"
 
+#include "platform/forms/form.h"
+
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsLayout>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
@@ -71,6 +74,17 @@ Chart::Chart(const QString& name, int column_count, QWidget* parent)
     layout->addWidget(view_);
     view_->setChart(chart_);
     chart_->legend()->hide();
+    // Seven value texts of up to seven characters share the bottom axis of a small chart: with
+    // the default margins and label size the axis elides them all to "...".
+    chart_->setMargins(QMargins(2, 2, 2, 2));
+    chart_->layout()->setContentsMargins(0, 0, 0, 0);
+    QFont labels = FormFont();
+    labels.setPointSize(7);
+    categories_->setLabelsFont(labels);
+    categories_->setLabelsAngle(-90);
+    values_axis_->setTitleFont(labels);
+    values_axis_->setLabelFormat("%.4g");
+    values_axis_->setLabelsFont(labels);
     for (int i = 0; i < column_count; ++i) {
         set_->append(0.0);
     }

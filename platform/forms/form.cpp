@@ -7,7 +7,10 @@
 namespace platform {
 
 QFont FormFont() {
-    QFont font("MS Sans Serif");
+    QFont font;
+    // Fixed cells and labels beside fields are sized for the designer's face: a face of about
+    // its widths comes before the wider default sans serif, which cuts and covers their texts.
+    font.setFamilies({"MS Sans Serif", "Liberation Sans", "Arial", "DejaVu Sans"});
     font.setStyleHint(QFont::SansSerif);
     font.setPointSize(8);
     return font;

@@ -23,8 +23,8 @@ class Form : public QWidget {
     bool placed_ = false;
 };
 
-// The font of the forms: the designer's "MS Sans Serif" where it exists, else the nearest sans
-// serif face, at 8 points.
+// The font of the forms: the designer's "MS Sans Serif" where it exists, else a face of about its
+// widths, else the default sans serif, at 8 points.
 QFont FormFont();
 
 // A fixed-pitch font: the named face where it exists, else the nearest fixed-pitch one.

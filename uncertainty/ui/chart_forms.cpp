@@ -2,7 +2,9 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QMargins>
 #include <QPushButton>
+#include <algorithm>
 
 #include "uncertainty/core/charts.h"
 #include "uncertainty/core/sweep.h"
@@ -66,6 +68,26 @@ constexpr std::array<ChartPlace, kOutputCount> kChartPlaces = {{
     {504, 336, 289, 177},
 }};
 
+// The edges of chart c's place that lie outside the form or under a chart made after it (to its
+// right or below). The chart draws inside the rest, so that its title and axis texts stay seen.
+QMargins HiddenEdges(int c) {
+    const ChartPlace& own = kChartPlaces[c - 1];
+    const int right = own.left + own.width;
+    const int bottom = own.top + own.height;
+    QMargins hidden(std::max(0, -own.left), std::max(0, -own.top), 0, 0);
+    for (int later = c + 1; later <= kOutputCount; ++later) {
+        const ChartPlace& other = kChartPlaces[later - 1];
+        const bool beside = other.top < bottom && other.top + other.height > own.top;
+        const bool below = other.left < right && other.left + other.width > own.left;
+        if (beside && other.left > own.left && other.left < right) {
+            hidden.setRight(std::max(hidden.right(), right - other.left));
+        } else if (below && other.top > own.top && other.top < bottom) {
+            hidden.setBottom(std::max(hidden.bottom(), bottom - other.top));
+        }
+    }
+    return hidden;
+}
+
 }  // namespace
 
 // Seven values of every input.
@@ -91,7 +113,8 @@ TInpgrfF::TInpgrfF(Program& program, QWidget* owner)
         for (int p = 1; p <= kSweepColumns; ++p) {
             auto* field = new platform::MaskEdit(
                 "MaskEdit" + QString::number(k) + QString::number(p), row.mask, Panel1);
-            field->setGeometry(446 + 34 * (p - 1), y, row.width + 8, 21);
+            // No wider than its column's frame, so that neighbouring fields never overlap.
+            field->setGeometry(446 + 34 * (p - 1), y, std::min(row.width + 8, 32), 21);
             field->SetText(Utf8(initial[k - 1][p - 1]));
             fields_[k - 1][p - 1] = field;
         }
@@ -188,6 +211,8 @@ TGrafF::TGrafF(Program& program, QWidget* owner)
         const ChartPlace& place = kChartPlaces[c - 1];
         auto* chart = new platform::Chart("VtChart" + QString::number(c), kSweepColumns, this);
         chart->setGeometry(place.left, place.top, place.width, place.height);
+        const QMargins hidden = HiddenEdges(c);
+        chart->setContentsMargins(hidden);
         charts_[c - 1] = chart;
     }
     Panel1 = new platform::Panel("Panel1", this);

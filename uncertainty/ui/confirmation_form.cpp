@@ -72,6 +72,8 @@ QString LabelName(int number) {
 constexpr int kGridTop = 70;
 constexpr int kRowStep = 18;
 constexpr int kColumnWidth = 27;
+// Room for the row names and the header cell "Параметр" left of the value columns.
+constexpr int kNameWidth = 56;
 
 }  // namespace
 
@@ -85,7 +87,7 @@ TreqF::TreqF(Program& program, QWidget* owner)
     // X grid at the left.
     MakeLabel(this, "Label2", "Х - множество проектных решений:", 8, 30);
     const int x_left = 8;
-    const int x_values = x_left + 44;
+    const int x_values = x_left + kNameWidth;
     MakeBevel(this, QString(), x_left, kGridTop - 22, x_values - x_left + 6 * kColumnWidth + 4,
               22 + 7 * kRowStep + 8);
     MakeLabel(this, QString(), "Параметр", x_left + 2, kGridTop - 20);
@@ -113,7 +115,7 @@ TreqF::TreqF(Program& program, QWidget* owner)
     // Y grid at the right.
     const int y_left = 266;
     MakeLabel(this, "Label3", "Y - множество неопределенных факторов:", y_left, 30);
-    const int y_values = y_left + 44;
+    const int y_values = y_left + kNameWidth;
     MakeBevel(this, QString(), y_left, kGridTop - 22, y_values - y_left + 7 * kColumnWidth + 4,
               22 + 10 * kRowStep + 8);
     MakeLabel(this, QString(), "Параметр", y_left + 2, kGridTop - 20);

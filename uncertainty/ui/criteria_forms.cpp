@@ -83,8 +83,8 @@ TExpertF::TExpertF(Program& program, QWidget* owner)
     MaskEdit1->SetText("5");
     MakeBevel(this, QString(), 4, 40, 497, 1);
 
-    MakeLabel(this, "Label8", "Мнение эксперта N", 8, 50);
-    Label9 = MakeLabel(this, "Label9", "1", 120, 50, 30, 13);
+    const QLabel* label8 = MakeLabel(this, "Label8", "Мнение эксперта N", 8, 50);
+    Label9 = MakeLabel(this, "Label9", "1", label8->geometry().right() + 4, 50, 30, 13);
     MakeLabel(this, "Label21", "Выберите сочетания проектных решений и неопределенных факторов:", 8,
               70);
 

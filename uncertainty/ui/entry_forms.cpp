@@ -47,10 +47,17 @@ constexpr std::array<FieldRow, 9> kYRows = {{
     {"MaskEdit9", "r[0,57,0,75] - постоянная Рента:", "9,99;1;_", "0,70"},
 }};
 
+constexpr int kRowHeight = 28;
+
+// The label fills the room left of its field and wraps onto a second line there, so a long
+// label never runs under the field.
 platform::MaskEdit* MakeField(QWidget* form, const FieldRow& row, int label_x, int field_x, int y) {
-    MakeLabel(form, QString(), row.label, label_x, y + 3);
+    QLabel* label =
+        MakeLabel(form, QString(), row.label, label_x, y, field_x - label_x - 8, kRowHeight);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     auto* field = new platform::MaskEdit(row.name, row.mask, form);
-    field->setGeometry(field_x, y, 44, 21);
+    field->setGeometry(field_x, y + (kRowHeight - 21) / 2, 44, 21);
     field->SetText(row.initial);
     return field;
 }
@@ -131,14 +138,14 @@ void TInputF::Button2Click() {
 
 TInputxF::TInputxF(Program& program, QWidget* owner)
     : platform::Form("InputxF", "Ввод параметров Х:", 356, 320, owner), program_(program) {
-    MaskEdit1 = MakeField(this, kXCountRow, 8, 300, 8);
-    Label8 = MakeLabel(this, "Label8", "Проектное решение N", 8, 44);
-    Label9 = MakeLabel(this, "Label9", "1", 130, 44, 30, 13);
+    MaskEdit1 = MakeField(this, kXCountRow, 8, 300, 4);
+    Label8 = MakeLabel(this, "Label8", "Проектное решение N", 8, 42);
+    Label9 = MakeLabel(this, "Label9", "1", Label8->geometry().right() + 4, 42, 30, 13);
     for (std::size_t i = 0; i < kXRows.size(); ++i) {
-        Values[i] = MakeField(this, kXRows[i], 8, 300, 66 + 28 * static_cast<int>(i));
+        Values[i] = MakeField(this, kXRows[i], 8, 300, 60 + 30 * static_cast<int>(i));
     }
-    Button1 = MakeButton(this, "Button1", "Ввод проектного решения", 20, 240, 160);
-    Button2 = MakeButton(this, "Button2", "Отмена", 200, 240);
+    Button1 = MakeButton(this, "Button1", "Ввод проектного решения", 20, 250, 160);
+    Button2 = MakeButton(this, "Button2", "Отмена", 200, 250);
     OnClick(Button1, this, [this] { Button1Click(); });
     OnClick(Button2, this, [this] { Button2Click(); });
 
@@ -171,11 +178,11 @@ void TInputxF::Button2Click() {
 
 TInputy2F::TInputy2F(Program& program, QWidget* owner)
     : platform::Form("Inputy2F", "Ввод параметров Y:", 500, 408, owner), program_(program) {
-    MaskEdit1 = MakeField(this, kYCountRow, 8, 440, 8);
-    Label11 = MakeLabel(this, "Label11", "Сочетание неопределенных факторов N", 8, 44);
-    Label20 = MakeLabel(this, "Label20", "1", 230, 44, 30, 13);
+    MaskEdit1 = MakeField(this, kYCountRow, 8, 440, 4);
+    Label11 = MakeLabel(this, "Label11", "Сочетание неопределенных факторов N", 8, 42);
+    Label20 = MakeLabel(this, "Label20", "1", Label11->geometry().right() + 4, 42, 30, 13);
     for (std::size_t i = 0; i < kYRows.size(); ++i) {
-        Values[i] = MakeField(this, kYRows[i], 8, 440, 66 + 28 * static_cast<int>(i));
+        Values[i] = MakeField(this, kYRows[i], 8, 440, 60 + kRowHeight * static_cast<int>(i));
     }
     Button2 = MakeButton(this, "Button2", "Ввод сочетания", 120, 330);
     Button3 = MakeButton(this, "Button3", "Отмена", 260, 330);

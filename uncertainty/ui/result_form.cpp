@@ -65,12 +65,14 @@ TResultF::TResultF(Program& program, QWidget* owner, bool run_decision)
       run_decision_(run_decision) {
     Panel1 = new platform::Panel("Panel1", this);
     Panel1->setGeometry(0, 0, 514, 330);
-    Add(1, "Модуль ЭВА - ", 8, 8);
-    Add(50, "Label50", 180, 8);
-    Add(2, "Внешние выводы расположены ", 8, 26);
-    Add(51, "Label51", 180, 26);
-    Add(3, "Критерий размещения элементов - ", 8, 44);
-    Add(52, "Label52", 180, 44);
+    // Each text of the head line follows its fixed caption, as in the report.
+    const auto after = [](const QLabel* caption) { return caption->geometry().right() + 1; };
+    const QLabel* head1 = Add(1, "Модуль ЭВА - ", 8, 8);
+    Add(50, "Label50", after(head1), 8);
+    const QLabel* head2 = Add(2, "Внешние выводы расположены ", 8, 26);
+    Add(51, "Label51", after(head2), 26);
+    const QLabel* head3 = Add(3, "Критерий размещения элементов - ", 8, 44);
+    Add(52, "Label52", after(head3), 44);
     SetTextColor(Add(4, "Входные параметры модуля:", 8, 66), kNavy);
     SetTextColor(Add(5, "Выходные параметры модуля:", 260, 66), kNavy);
 
@@ -96,8 +98,9 @@ TResultF::TResultF(Program& program, QWidget* owner, bool run_decision)
             Bevel29 = frame;
         }
     }
-    Add(53, "Вероятность успешной трассировки модуля", 8, top + kRowStep * 13 + 8);
-    Add(54, "при данных значениях = 1.00", 8, top + kRowStep * 14 + 8);
+    // Under the outputs, where the panel has room for them.
+    Add(53, "Вероятность успешной трассировки модуля", 258, top + kRowStep * 10);
+    Add(54, "при данных значениях = 1.00", 258, top + kRowStep * 11);
 
     Panel2 = new platform::Panel("Panel2", this);
     Panel2->setGeometry(0, 330, 514, 44);
