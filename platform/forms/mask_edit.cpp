@@ -1,5 +1,7 @@
 #include "platform/forms/mask_edit.h"
 
+#include <QFocusEvent>
+
 namespace platform {
 
 namespace {
@@ -54,6 +56,13 @@ QString MaskEdit::Text() const {
 
 void MaskEdit::SetText(const QString& text) {
     setText(text);
+}
+
+void MaskEdit::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    if (event->reason() != Qt::MouseFocusReason && event->reason() != Qt::PopupFocusReason) {
+        selectAll();
+    }
 }
 
 }  // namespace platform

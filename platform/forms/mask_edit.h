@@ -21,6 +21,11 @@ class MaskEdit : public QLineEdit {
 
     const QString& EditMask() const { return mask_; }
 
+  protected:
+    // Entered by the keyboard or with its window, the field selects its text so that typing
+    // replaces it from the first position; a click places the cursor where it points.
+    void focusInEvent(QFocusEvent* event) override;
+
   private:
     QString mask_;
     QChar blank_;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QRadioButton>
 #include <QTest>
 #include <stdexcept>
@@ -43,6 +45,28 @@ TEST(MaskEdit, TypingFillsTheDigitPositionsOnly) {
     edit.setCursorPosition(0);
     QTest::keyClicks(&edit, "2a3");
     EXPECT_EQ(edit.Text(), "2,3 ");
+}
+
+TEST(MaskEdit, TypingOnAFieldEnteredByTheKeyboardReplacesItsText) {
+    testing::FormsApp();
+    for (const auto reason : {Qt::TabFocusReason, Qt::ActiveWindowFocusReason}) {
+        MaskEdit count("Count", "999;1;_");
+        count.SetText("006");
+        count.show();
+        QFocusEvent entered(QEvent::FocusIn, reason);
+        QApplication::sendEvent(&count, &entered);
+        QTest::keyClicks(&count, "12");
+        EXPECT_EQ(count.Text(), "12 ") << reason;
+    }
+    // A click keeps the text and places the cursor.
+    MaskEdit count("Count", "999;1;_");
+    count.SetText("006");
+    count.show();
+    QFocusEvent clicked(QEvent::FocusIn, Qt::MouseFocusReason);
+    QApplication::sendEvent(&count, &clicked);
+    count.setCursorPosition(2);
+    QTest::keyClicks(&count, "5");
+    EXPECT_EQ(count.Text(), "005");
 }
 
 TEST(RadioGroup, OnlyTheUsersChoiceRunsTheHandler) {
