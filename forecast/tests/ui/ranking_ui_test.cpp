@@ -109,12 +109,15 @@ TEST_F(RankingUiTest, RefusedEntriesStartTheRunAgainWithTheValuesAsTyped) {
     script.then(press(1))
         .then([](QWidget* modal) {
             retype(control<QLineEdit>(modal, 1128), "11");
+            retype(control<QLineEdit>(modal, 1139), "5000");
             click(modal, 1);
         })
         .then(note_message(seen))
         .then(press(1))
         .then([](QWidget* modal) {
             EXPECT_EQ(edit_text(modal, 1128), "11");
+            // The intervals are derived from the list again; the refused bound is gone.
+            EXPECT_EQ(edit_text(modal, 1139), "322.74");
             retype(control<QLineEdit>(modal, 1128), "1");
             retype(control<QLineEdit>(modal, 1131), "1");
             click(modal, 1);
