@@ -1,8 +1,12 @@
 #include "platform/forms/memo.h"
 
 #include <QFont>
+#include <algorithm>
 #include <QKeyEvent>
+#include <QFontMetrics>
 #include <QScrollBar>
+#include <QStyle>
+#include <QTextDocument>
 
 namespace platform {
 
@@ -39,6 +43,29 @@ Memo::Memo(const QString& name, QWidget* parent) : QPlainTextEdit(parent) {
     // Read-only, yet it takes the focus so that typing reaches its key filter.
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     setFocusPolicy(Qt::StrongFocus);
+}
+
+QSize Memo::SizeFor(int columns, int rows) const {
+    const QFontMetrics metrics(font());
+    const int margin = 2 * static_cast<int>(document()->documentMargin()) + 2 * frameWidth();
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    // The cursor's width and a pixel of rounding stay free at the end of the longest line.
+    int width = metrics.horizontalAdvance(QString(columns, QLatin1Char('0'))) + margin + 2 +
+                cursorWidth();
+    int height = rows * metrics.lineSpacing() + margin;
+    if (verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) {
+        width += bar;
+    }
+    if (horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn) {
+        height += bar;
+    }
+    return {width, height};
+}
+
+int Memo::WholeLineHeight(int height) const {
+    const int rest = SizeFor(0, 0).height();
+    const int spacing = QFontMetrics(font()).lineSpacing();
+    return rest + std::max(1, (height - rest) / spacing) * spacing;
 }
 
 void Memo::SetText(const QString& text) {

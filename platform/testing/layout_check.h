@@ -57,15 +57,27 @@ inline QRect place_in(const QWidget* window, const QWidget* w, const QRect& loca
     return local.translated(w->mapTo(window, QPoint(0, 0)));
 }
 
-// The rectangle a label's text covers inside the label, by its alignment.
+inline int widest_line(const QFontMetrics& metrics, const QString& text) {
+    int widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    }
+    return widest;
+}
+
+// The rectangle a label's text covers inside the label, by its alignment: a wrapped text as the
+// label breaks it, a single-line one by the advance of its widest line.
 inline QRect label_text_rect(const QLabel* label) {
     const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(),
                                                       -label->margin(), -label->margin());
     const QFontMetrics metrics(label->font());
     const int flags = label->wordWrap() ? int(Qt::TextWordWrap) : 0;
-    const QRect needed =
-        metrics.boundingRect(QRect(0, 0, room.width(), 100000), flags, label->text());
-    return QStyle::alignedRect(label->layoutDirection(), label->alignment(), needed.size(), room);
+    QSize needed =
+        metrics.boundingRect(QRect(0, 0, room.width(), 100000), flags, label->text()).size();
+    if (!label->wordWrap()) {
+        needed.setWidth(widest_line(metrics, label->text()));
+    }
+    return QStyle::alignedRect(label->layoutDirection(), label->alignment(), needed, room);
 }
 
 inline bool is_frame(const QWidget* w) {
@@ -95,14 +107,6 @@ inline bool shows_text_or_input(const QWidget* w) {
            qobject_cast<const QLineEdit*>(w) != nullptr ||
            qobject_cast<const QAbstractScrollArea*>(w) != nullptr ||
            qobject_cast<const QComboBox*>(w) != nullptr;
-}
-
-inline int widest_line(const QFontMetrics& metrics, const QString& text) {
-    int widest = 0;
-    for (const QString& line : text.split(QLatin1Char('\n'))) {
-        widest = std::max(widest, metrics.horizontalAdvance(line));
-    }
-    return widest;
 }
 
 inline int line_count(const QString& text) {
@@ -275,10 +279,12 @@ inline std::vector<std::string> layout_faults(const QWidget* window) {
             }
         }
     }
-    // Frames side by side do not cross each other's lines either.
+    // Group frames side by side do not cross each other's lines either (bevels of a grid may).
     for (std::size_t i = 0; i < frames.size(); ++i) {
         for (std::size_t j = 0; j < frames.size(); ++j) {
-            if (i == j || frames[i]->isAncestorOf(frames[j])) {
+            if (i == j || frames[i]->isAncestorOf(frames[j]) ||
+                qobject_cast<const QGroupBox*>(frames[i]) == nullptr ||
+                qobject_cast<const QGroupBox*>(frames[j]) == nullptr) {
                 continue;
             }
             const QRect a(frames[i]->mapTo(window, QPoint(0, 0)), frames[i]->size());

@@ -1,9 +1,10 @@
-// The step forms are readable: no text of a form lies under another control or outside the form,
-// and the fixed cells of the confirmation grids hold their design-time texts whole.
+// The forms are readable: every text shows whole by the font's metrics, clear of other controls
+// and frame lines, and the fixed cells of the confirmation grids hold their design-time texts.
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <algorithm>
 #include <QAction>
 #include <QChartView>
 #include <QFontMetrics>
@@ -18,75 +19,13 @@
 #include "uncertainty/ui/confirmation_form.h"
 #include "uncertainty/ui/criteria_forms.h"
 #include "uncertainty/ui/entry_forms.h"
+#include "uncertainty/ui/output_forms.h"
 #include "uncertainty/ui/result_form.h"
+#include "uncertainty/core/report.h"
+#include "platform/testing/layout_check.h"
 
 namespace uncertainty {
 namespace {
-
-// The controls that show text or take input, with their places on the form.
-struct Shown {
-    QString name;
-    QRect place;
-};
-
-QString Describe(const QWidget* w) {
-    if (const auto* label = qobject_cast<const QLabel*>(w)) {
-        return "label \"" + label->text() + "\"";
-    }
-    if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
-        return "button \"" + button->text() + "\"";
-    }
-    return w->metaObject()->className() + QString(" ") + w->objectName();
-}
-
-// The room a label's text takes: the whole label when it wraps, else the text's own width.
-QRect TextPlace(const QWidget* form, const QWidget* w) {
-    QRect place(w->mapTo(form, QPoint(0, 0)), w->size());
-    if (const auto* label = qobject_cast<const QLabel*>(w);
-        label != nullptr && !label->wordWrap()) {
-        place.setWidth(std::min(
-            place.width(), QFontMetrics(label->font()).horizontalAdvance(label->text().trimmed())));
-    }
-    return place;
-}
-
-std::vector<Shown> ShownControls(const QWidget* form) {
-    std::vector<Shown> shown;
-    for (QWidget* w : form->findChildren<QWidget*>()) {
-        const bool text_or_input =
-            qobject_cast<QLabel*>(w) != nullptr || qobject_cast<QAbstractButton*>(w) != nullptr ||
-            qobject_cast<QLineEdit*>(w) != nullptr || qobject_cast<QListWidget*>(w) != nullptr;
-        // Radio items lie inside their group; the group's own caption is not a child control.
-        if (!text_or_input || qobject_cast<QRadioButton*>(w) != nullptr || !w->isVisibleTo(form)) {
-            continue;
-        }
-        // Controls inside a list are parts of it.
-        if (w->parentWidget() != nullptr &&
-            qobject_cast<QAbstractScrollArea*>(w->parentWidget()->parentWidget()) != nullptr) {
-            continue;
-        }
-        shown.push_back({Describe(w), TextPlace(form, w)});
-    }
-    return shown;
-}
-
-// Every pair of controls that overlap, and every control that leaves the form.
-std::vector<std::string> Faults(const QWidget* form) {
-    std::vector<std::string> faults;
-    const std::vector<Shown> shown = ShownControls(form);
-    const QRect inside(QPoint(0, 0), form->size());
-    for (std::size_t i = 0; i < shown.size(); ++i) {
-        if (!inside.contains(shown[i].place)) {
-            faults.push_back((shown[i].name + " leaves the form").toStdString());
-        }
-        for (std::size_t j = i + 1; j < shown.size(); ++j) {
-            if (shown[i].place.intersects(shown[j].place)) {
-                faults.push_back((shown[i].name + " covers " + shown[j].name).toStdString());
-            }
-        }
-    }
-    return faults;
-}
 
 class FormLayout : public ::testing::Test {
   protected:
@@ -115,25 +54,79 @@ class FormLayout : public ::testing::Test {
     Program& program = run.program;
 };
 
-TEST_F(FormLayout, NoTextLiesUnderAnotherControlOrOutsideItsForm) {
-    using Empty = std::vector<std::string>;
-    EXPECT_EQ(Faults(new TInputF(program, run.main)), Empty());
-    EXPECT_EQ(Faults(new TInputxF(program, run.main)), Empty());
-    EXPECT_EQ(Faults(new TInputy2F(program, run.main)), Empty());
-    EXPECT_EQ(Faults(new TreqF(program, run.main)), Empty());
-    EXPECT_EQ(Faults(new TMatrSelF(program, run.main)), Empty());
-    EXPECT_EQ(Faults(new TExpertF(program, run.main)), Empty());
-    EXPECT_EQ(Faults(new TInpgrfF(program, run.main)), Empty());
+// Settled as on screen and checked by the font's metrics.
+::testing::AssertionResult Readable(QWidget* form) {
+    platform::testing::settle(form);
+    ::testing::AssertionResult result = platform::testing::readable(form);
+    form->hide();
+    return result;
+}
 
-    // The result of a decision with the longest head texts, routing probability lines included.
-    program.state.ModuleSettings = {1, 3, 2};
+TEST_F(FormLayout, EveryFormShowsItsTextsWhole) {
+    EXPECT_TRUE(Readable(run.main));
+    EXPECT_TRUE(Readable(new TInputF(program, run.main)));
+    EXPECT_TRUE(Readable(new TInputxF(program, run.main)));
+    EXPECT_TRUE(Readable(new TInputy2F(program, run.main)));
+    EXPECT_TRUE(Readable(new TreqF(program, run.main)));
+    EXPECT_TRUE(Readable(new TMatrSelF(program, run.main)));
+    EXPECT_TRUE(Readable(new TExpertF(program, run.main)));
+    EXPECT_TRUE(Readable(new TInpgrfF(program, run.main)));
+    EXPECT_TRUE(Readable(new TSelGrfF(program, run.main)));
+    EXPECT_TRUE(Readable(new TAboutF(program, run.main)));
+
+    // The result of a decision with the longest head texts, for either kind of module.
     program.state.CriterionFlags[OUT_Lsrx] = 1;
     program.state.OpinionSlots[1] = {1, 1, 0};
     program.state.ExpertCount = 1;
     program.state.SlotCount = 2;
-    auto* result = new TResultF(program, run.main, true);
-    ASSERT_EQ(result->Label(50)->text(), "печатная плата");
-    EXPECT_EQ(Faults(result), Empty());
+    for (const std::uint8_t kind : {0, 1}) {
+        program.state.ModuleSettings = {kind, 3, 2};
+        auto* result = new TResultF(program, run.main, true);
+        EXPECT_TRUE(Readable(result)) << "module kind " << int(kind);
+    }
+}
+
+// The study grid: every field inside its row's and its column's frame, of its row's width.
+TEST_F(FormLayout, StudyFieldsStandInsideTheirFrames) {
+    auto* study = new TInpgrfF(program, run.main);
+    EXPECT_TRUE(Readable(study));
+    std::vector<QRect> rows;
+    std::vector<QRect> columns;
+    for (const QFrame* frame : study->Panel1->findChildren<QFrame*>(Qt::FindDirectChildrenOnly)) {
+        if (frame->frameShape() == QFrame::Panel) {
+            const QRect inner = frame->contentsRect().translated(frame->pos());
+            (frame->width() > frame->height() ? rows : columns).push_back(inner);
+        }
+    }
+    std::sort(rows.begin(), rows.end(), [](QRect a, QRect b) { return a.y() < b.y(); });
+    std::sort(columns.begin(), columns.end(), [](QRect a, QRect b) { return a.x() < b.x(); });
+    ASSERT_EQ(rows.size(), 12u);
+    ASSERT_EQ(columns.size(), 7u);
+    const int widths[] = {20, 20, 20, 25, 25, 20, 15, 15, 15, 15, 27, 27};
+    for (int k = 1; k <= 12; ++k) {
+        for (int p = 1; p <= 7; ++p) {
+            const QRect field = study->Field(k, p)->geometry();
+            EXPECT_EQ(field.width(), widths[k - 1]) << k << p;
+            EXPECT_TRUE(rows[k - 1].contains(field)) << "MaskEdit" << k << p;
+            EXPECT_TRUE(columns[p - 1].contains(field)) << "MaskEdit" << k << p;
+        }
+    }
+    // The grid closes: no column frame runs past the row frames.
+    for (const QRect& column : columns) {
+        EXPECT_LE(column.right(), rows.front().right() + 1) << column.x();
+    }
+}
+
+// The report screen holds the widest report line unbroken and ends on a whole line.
+TEST_F(FormLayout, ReportScreenShowsEveryReportLineWhole) {
+    auto* screen = new TScreenF(program, run.main);
+    const QString widest(kReportColumns, QLatin1Char('-'));
+    screen->Memo1->SetText(QStringList(30, widest).join("\r\n"));
+    EXPECT_TRUE(Readable(screen));
+    const QFontMetrics metrics(screen->Memo1->font());
+    EXPECT_LE(metrics.horizontalAdvance(widest),
+              screen->Memo1->viewport()->width() -
+                  2 * int(screen->Memo1->document()->documentMargin()));
 }
 
 TEST_F(FormLayout, EveryChartDrawsWhereNoOtherChartCoversIt) {
