@@ -1,12 +1,12 @@
 #include "platform/forms/memo.h"
 
 #include <QFont>
-#include <algorithm>
-#include <QKeyEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTextDocument>
+#include <algorithm>
 
 namespace platform {
 
@@ -50,8 +50,8 @@ QSize Memo::SizeFor(int columns, int rows) const {
     const int margin = 2 * static_cast<int>(document()->documentMargin()) + 2 * frameWidth();
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     // The cursor's width and a pixel of rounding stay free at the end of the longest line.
-    int width = metrics.horizontalAdvance(QString(columns, QLatin1Char('0'))) + margin + 2 +
-                cursorWidth();
+    int width =
+        metrics.horizontalAdvance(QString(columns, QLatin1Char('0'))) + margin + 2 + cursorWidth();
     int height = rows * metrics.lineSpacing() + margin;
     if (verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) {
         width += bar;

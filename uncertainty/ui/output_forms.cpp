@@ -26,7 +26,8 @@ TScreenF::TScreenF(Program& program, QWidget* owner, bool load_report)
     const QSize box = Memo1->SizeFor(kReportColumns, 1);
     Memo1->setGeometry(8, 8, std::max(555, box.width()), Memo1->WholeLineHeight(349));
     resize(Memo1->width() + 16, Memo1->y() + Memo1->height() + 58);
-    Button1 = MakeButton(this, "Button1", "OK", (width() - 111) / 2, Memo1->geometry().bottom() + 8);
+    Button1 =
+        MakeButton(this, "Button1", "OK", (width() - 111) / 2, Memo1->geometry().bottom() + 8);
     OnClick(Button1, this, [this] { Button1Click(); });
 
     RunGuarded(this, [this] { FormCreate(); });

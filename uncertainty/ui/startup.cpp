@@ -1,5 +1,7 @@
 #include <QWidget>
 
+#include "platform/forms/form.h"
+
 #include "uncertainty/ui/chart_forms.h"
 #include "uncertainty/ui/confirmation_form.h"
 #include "uncertainty/ui/criteria_forms.h"
@@ -24,6 +26,7 @@ void CreateAtStart(Program& program, F*& newest, Args&&... args) {
 }  // namespace
 
 TForm1* StartProgram(Program& program) {
+    platform::UseFormFontThroughout();
     auto main = std::make_unique<TForm1>(program);
     program.Form1 = main.get();
     program.start_forms.push_back(std::move(main));

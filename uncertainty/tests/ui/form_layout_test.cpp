@@ -4,16 +4,24 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
-#include <algorithm>
 #include <QAction>
 #include <QChartView>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
+#include <algorithm>
 
+#include "platform/forms/form.h"
+#include "platform/forms/message_box.h"
+#include "platform/testing/layout_check.h"
+#include "uncertainty/core/report.h"
 #include "uncertainty/tests/ui/ui_test_support.h"
 #include "uncertainty/ui/chart_forms.h"
 #include "uncertainty/ui/confirmation_form.h"
@@ -21,8 +29,6 @@
 #include "uncertainty/ui/entry_forms.h"
 #include "uncertainty/ui/output_forms.h"
 #include "uncertainty/ui/result_form.h"
-#include "uncertainty/core/report.h"
-#include "platform/testing/layout_check.h"
 
 namespace uncertainty {
 namespace {
@@ -86,6 +92,28 @@ TEST_F(FormLayout, EveryFormShowsItsTextsWhole) {
     }
 }
 
+// Menu pop-ups and message boxes are windows of their own; they speak in the face of the forms.
+TEST_F(FormLayout, MenusAndMessageBoxesUseTheFormFont) {
+    const std::string form = platform::FormFont().toString().toStdString();
+    const QList<QAction*> titles = run.main->menuBar()->actions();
+    ASSERT_FALSE(titles.isEmpty());
+    for (QAction* title : titles) {
+        if (title->menu() != nullptr) {
+            EXPECT_EQ(title->menu()->font().toString().toStdString(), form)
+                << title->text().toStdString();
+        }
+    }
+    std::string shown;
+    QTimer::singleShot(0, [&shown] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown = box->findChild<QLabel*>("qt_msgbox_label")->font().toString().toStdString();
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    platform::ShowMessage(run.main, "Начать печать?", "Вывод результатов на печать");
+    EXPECT_EQ(shown, form);
+}
+
 // The study grid: every field inside its row's and its column's frame, of its row's width.
 TEST_F(FormLayout, StudyFieldsStandInsideTheirFrames) {
     auto* study = new TInpgrfF(program, run.main);
@@ -124,9 +152,9 @@ TEST_F(FormLayout, ReportScreenShowsEveryReportLineWhole) {
     screen->Memo1->SetText(QStringList(30, widest).join("\r\n"));
     EXPECT_TRUE(Readable(screen));
     const QFontMetrics metrics(screen->Memo1->font());
-    EXPECT_LE(metrics.horizontalAdvance(widest),
-              screen->Memo1->viewport()->width() -
-                  2 * int(screen->Memo1->document()->documentMargin()));
+    EXPECT_LE(
+        metrics.horizontalAdvance(widest),
+        screen->Memo1->viewport()->width() - 2 * int(screen->Memo1->document()->documentMargin()));
 }
 
 TEST_F(FormLayout, EveryChartDrawsWhereNoOtherChartCoversIt) {
