@@ -53,8 +53,9 @@ struct WriteOutcome {
 
 // Writes to a temporary file and renames it over `path`, so a reader sees the old file or the new
 // one, never a part; on any failure the old file is left as it was. A symbolic link is followed and
-// the file it points to is replaced in its own folder; a file that exists keeps its permission
-// bits, and one whose owner may not write it (made read-only) is refused, whoever runs the program.
+// the file it points to is replaced in its own folder; a replaced file keeps its permission bits.
+// A file whose owner's write bit is off (made read-only) is refused whoever runs the program, and
+// so is one this user could not write in place.
 WriteOutcome write_file_atomic(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace common
