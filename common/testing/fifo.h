@@ -29,7 +29,9 @@ class Fifo {
         }
         wake_.notify_all();
         watch_.join();
-        ::unlink(path_.c_str());
+        if (made_) {
+            ::unlink(path_.c_str());
+        }
     }
     Fifo(const Fifo&) = delete;
     Fifo& operator=(const Fifo&) = delete;
@@ -40,6 +42,9 @@ class Fifo {
 
   private:
     void Watch() {
+        if (!made_) {
+            return;  // whatever stands at the path is not ours to open
+        }
         std::unique_lock<std::mutex> lock(mutex_);
         if (wake_.wait_for(lock, std::chrono::seconds(3), [this] { return stop_; })) {
             return;

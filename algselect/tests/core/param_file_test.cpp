@@ -77,9 +77,9 @@ TEST(ParamFile, AbsentFileIsNotOpenedAnUnreadableOneIsAndAFailedWriteKeepsTheOld
     // Only a regular file opens: a folder is passed over like an absent file.
     std::filesystem::create_directory(folder / "folder.par");
     EXPECT_FALSE(ReadParamFile(folder / "folder.par").opened);
-    // One that opens but is too large for memory (sparse, so no disk is used) is reported.
+    // One that opens but is too large to read (sparse, so no disk is used) is reported.
     std::ofstream(folder / "huge.par", std::ios::binary) << kHeader;
-    std::filesystem::resize_file(folder / "huge.par", std::uintmax_t{2} << 40);
+    std::filesystem::resize_file(folder / "huge.par", common::kMaxReadBytes + 1);
     ParamFileLoad unreadable = ReadParamFile(folder / "huge.par");
     EXPECT_TRUE(unreadable.opened);
     EXPECT_EQ(unreadable.read.status, FileReadStatus::ReadError);
