@@ -11,6 +11,10 @@
 
 namespace algselect {
 
+// The widest line the program shows in its viewer: a row of the learning log's matrix, nine
+// numbers of nine characters, each followed by a blank.
+inline constexpr int kViewerColumns = 9 * (9 + 1);
+
 // The viewer's text until a file is loaded, UTF-8 with CR LF between its three lines.
 inline constexpr std::string_view kViewerWarningText =
     "   Входной файл испорчен! Возможно, \r\nнекоторые файлы удалены. Восстановите \r\nих.";

@@ -47,12 +47,14 @@ Memo::Memo(const QString& name, QWidget* parent) : QPlainTextEdit(parent) {
 
 QSize Memo::SizeFor(int columns, int rows) const {
     const QFontMetrics metrics(font());
-    const int margin = 2 * static_cast<int>(document()->documentMargin()) + 2 * frameWidth();
+    const int document_margin = static_cast<int>(document()->documentMargin());
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     // The cursor's width and a pixel of rounding stay free at the end of the longest line.
-    int width =
-        metrics.horizontalAdvance(QString(columns, QLatin1Char('0'))) + margin + 2 + cursorWidth();
-    int height = rows * metrics.lineSpacing() + margin;
+    int width = metrics.horizontalAdvance(QString(columns, QLatin1Char('0'))) +
+                2 * document_margin + 2 * frameWidth() + 2 + cursorWidth();
+    // Below the last line the text box draws the top of the next one into its margin, so the
+    // visible area ends right after the last whole line: only the top margin is added.
+    int height = rows * metrics.lineSpacing() + document_margin + 2 * frameWidth();
     if (verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) {
         width += bar;
     }

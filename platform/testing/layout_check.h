@@ -172,6 +172,15 @@ inline void text_faults(const QWidget* w, std::vector<std::string>& faults) {
         const int room = memo->viewport()->width() - 2 * int(memo->document()->documentMargin());
         const QFontMetrics metrics(memo->font());
         for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next()) {
+            // Unwrapped, a line wider than the box runs out of sight instead.
+            if (memo->lineWrapMode() == QPlainTextEdit::NoWrap &&
+                metrics.horizontalAdvance(block.text()) > room) {
+                fault(QStringLiteral("hides the end of the line \"%1\" (%2 wide, room %3)")
+                          .arg(block.text())
+                          .arg(metrics.horizontalAdvance(block.text()))
+                          .arg(room));
+                continue;
+            }
             for (const QString& word : block.text().split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
                 if (metrics.horizontalAdvance(word) > room) {
                     fault(QStringLiteral("breaks the line \"%1\" (%2 wide, room %3)")
@@ -189,8 +198,9 @@ inline void text_faults(const QWidget* w, std::vector<std::string>& faults) {
                     .height();
             lines += std::max(1, (height + metrics.lineSpacing() / 2) / metrics.lineSpacing());
         }
+        // The box draws the next line into its bottom margin: only the top margin is no text.
         const int text_height =
-            memo->viewport()->height() - 2 * int(memo->document()->documentMargin());
+            memo->viewport()->height() - int(memo->document()->documentMargin());
         const int spacing = metrics.lineSpacing();
         if (memo->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff) {
             if (lines * spacing > text_height) {
