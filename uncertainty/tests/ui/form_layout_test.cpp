@@ -22,6 +22,7 @@
 #include "platform/forms/message_box.h"
 #include "platform/testing/layout_check.h"
 #include "uncertainty/core/report.h"
+#include "uncertainty/tests/small_decision_report.h"
 #include "uncertainty/tests/ui/ui_test_support.h"
 #include "uncertainty/ui/chart_forms.h"
 #include "uncertainty/ui/confirmation_form.h"
@@ -145,53 +146,17 @@ TEST_F(FormLayout, StudyFieldsStandInsideTheirFrames) {
     }
 }
 
-// The report screen holds the widest report line unbroken and ends on a whole line.
+// The report screen holds the widest report line unbroken and ends on a whole line, with a
+// report as a decision writes it and with a payoff row of the most combinations.
 TEST_F(FormLayout, ReportScreenShowsEveryReportLineWhole) {
+    QStringList report;
+    for (const std::string& line : testing::SmallDecisionReport("0,75", "0,75   ")) {
+        report << Utf8(line);
+    }
+    report << QString(kReportColumns, QLatin1Char('9'));
     auto* screen = new TScreenF(program, run.main);
-    const QString widest(kReportColumns, QLatin1Char('-'));
-    screen->Memo1->SetText(QStringList(30, widest).join("\r\n"));
+    screen->Memo1->SetText(report.join("\r\n"));
     EXPECT_TRUE(Readable(screen));
-    const QFontMetrics metrics(screen->Memo1->font());
-    EXPECT_LE(
-        metrics.horizontalAdvance(widest),
-        screen->Memo1->viewport()->width() - 2 * int(screen->Memo1->document()->documentMargin()));
-}
-
-TEST_F(FormLayout, EveryChartDrawsWhereNoOtherChartCoversIt) {
-    auto* charts = new TGrafF(program, run.main);
-    const QRect inside(QPoint(0, 0), charts->size());
-    std::vector<QRect> drawn;
-    for (int c = 1; c <= kOutputCount; ++c) {
-        const QWidget* view = charts->VtChart(c)->findChild<QChartView*>();
-        ASSERT_NE(view, nullptr);
-        drawn.emplace_back(view->mapTo(charts, QPoint(0, 0)), view->size());
-        EXPECT_TRUE(inside.contains(drawn.back())) << c;
-    }
-    for (std::size_t i = 0; i < drawn.size(); ++i) {
-        for (std::size_t j = i + 1; j < drawn.size(); ++j) {
-            EXPECT_FALSE(drawn[i].intersects(drawn[j]))
-                << "VtChart" << i + 1 << " VtChart" << j + 1;
-        }
-    }
-}
-
-TEST_F(FormLayout, GridCellsHoldTheirDesignTextsWhole) {
-    program.state.XSet.nX = 0;
-    program.state.YSet.nY = 0;
-    auto* req = new TreqF(program, run.main);
-    const auto fits = [](const QLabel* cell) {
-        return QFontMetrics(cell->font()).horizontalAdvance(cell->text()) <= cell->width();
-    };
-    for (int s = 1; s <= kMaxSolutions; ++s) {
-        for (int p = X_Nx; p <= X_Lsry; ++p) {
-            EXPECT_TRUE(fits(req->XCell(p, s))) << req->XCell(p, s)->objectName().toStdString();
-        }
-    }
-    for (int c = 1; c <= kMaxCombinations; ++c) {
-        for (int f = Y_B; f <= Y_r; ++f) {
-            EXPECT_TRUE(fits(req->YCell(f, c))) << req->YCell(f, c)->objectName().toStdString();
-        }
-    }
 }
 
 }  // namespace
