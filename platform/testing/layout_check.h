@@ -290,18 +290,17 @@ inline std::vector<std::string> layout_faults(const QWidget* window) {
             }
         }
     }
-    // Group frames side by side do not cross each other's lines either (bevels of a grid may).
+    // Group frames stand apart or one inside the other (the bevels of a grid may cross).
     for (std::size_t i = 0; i < frames.size(); ++i) {
-        for (std::size_t j = 0; j < frames.size(); ++j) {
-            if (i == j || frames[i]->isAncestorOf(frames[j]) ||
-                qobject_cast<const QGroupBox*>(frames[i]) == nullptr ||
+        for (std::size_t j = i + 1; j < frames.size(); ++j) {
+            if (qobject_cast<const QGroupBox*>(frames[i]) == nullptr ||
                 qobject_cast<const QGroupBox*>(frames[j]) == nullptr) {
                 continue;
             }
             const QRect a(frames[i]->mapTo(window, QPoint(0, 0)), frames[i]->size());
             const QRect b(frames[j]->mapTo(window, QPoint(0, 0)), frames[j]->size());
-            const QRect inner_a = place_in(window, frames[i], frames[i]->contentsRect());
-            if (a.intersects(b) && !inner_a.contains(b) && !b.contains(a) && i < j &&
+            if (a.intersects(b) &&
+                !place_in(window, frames[i], frames[i]->contentsRect()).contains(b) &&
                 !place_in(window, frames[j], frames[j]->contentsRect()).contains(a)) {
                 faults.push_back(
                     (describe(frames[i]) + " crosses " + describe(frames[j])).toStdString());

@@ -159,5 +159,42 @@ TEST_F(FormLayout, ReportScreenShowsEveryReportLineWhole) {
     EXPECT_TRUE(Readable(screen));
 }
 
+TEST_F(FormLayout, EveryChartDrawsWhereNoOtherChartCoversIt) {
+    auto* charts = new TGrafF(program, run.main);
+    const QRect inside(QPoint(0, 0), charts->size());
+    std::vector<QRect> drawn;
+    for (int c = 1; c <= kOutputCount; ++c) {
+        const QWidget* view = charts->VtChart(c)->findChild<QChartView*>();
+        ASSERT_NE(view, nullptr);
+        drawn.emplace_back(view->mapTo(charts, QPoint(0, 0)), view->size());
+        EXPECT_TRUE(inside.contains(drawn.back())) << c;
+    }
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        for (std::size_t j = i + 1; j < drawn.size(); ++j) {
+            EXPECT_FALSE(drawn[i].intersects(drawn[j]))
+                << "VtChart" << i + 1 << " VtChart" << j + 1;
+        }
+    }
+}
+
+TEST_F(FormLayout, GridCellsHoldTheirDesignTextsWhole) {
+    program.state.XSet.nX = 0;
+    program.state.YSet.nY = 0;
+    auto* req = new TreqF(program, run.main);
+    const auto fits = [](const QLabel* cell) {
+        return QFontMetrics(cell->font()).horizontalAdvance(cell->text()) <= cell->width();
+    };
+    for (int s = 1; s <= kMaxSolutions; ++s) {
+        for (int p = X_Nx; p <= X_Lsry; ++p) {
+            EXPECT_TRUE(fits(req->XCell(p, s))) << req->XCell(p, s)->objectName().toStdString();
+        }
+    }
+    for (int c = 1; c <= kMaxCombinations; ++c) {
+        for (int f = Y_B; f <= Y_r; ++f) {
+            EXPECT_TRUE(fits(req->YCell(f, c))) << req->YCell(f, c)->objectName().toStdString();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace uncertainty
