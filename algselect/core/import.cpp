@@ -197,17 +197,22 @@ ImportResult ImportResultFile(std::string_view bytes) {
     }
 
     auto get = [&](int target) { return kept[-target - 1]; };
+    // A value is formed only from two that were read and are not negative: two negative counts
+    // would otherwise multiply into a plausible positive one.
+    auto usable = [](const std::optional<double>& a, const std::optional<double>& b) {
+        return a && b && *a >= 0 && *b >= 0;
+    };
     const auto sx = get(kStepX), sy = get(kStepY);
-    if (sx && sy) {
+    if (usable(sx, sy)) {
         // The pitch is in tenths of a millimetre, the element size in centimetres.
         result.fields[18] = *sx * *sy * 0.5 * 0.01;
     }
     const auto lx = get(kMeanLengthX), ly = get(kMeanLengthY);
-    if (lx && ly) {
+    if (usable(lx, ly)) {
         result.fields[12] = *lx + *ly;
     }
     const auto cx = get(kCountX), cy = get(kCountY);
-    if (cx && cy) {
+    if (usable(cx, cy)) {
         result.fields[0] = *cx * *cy;
     }
     return result;
