@@ -187,7 +187,8 @@ TEST(ImportResultFile, APairFormsItsFieldOnlyWhenBothWereReadAndNeitherIsNegativ
           {"10", "-12", {}},
           {"0", "12", 0},
           {"10", nullptr, {}},
-          {nullptr, "12", {}}}},
+          {nullptr, "12", {}},
+          {"1e200", "1e200", {}}}},  // beyond the range of a double
         {"Шаг размещения элементов по оси X = ",
          "Шаг размещения элементов по оси Y = ",
          18,
@@ -195,7 +196,11 @@ TEST(ImportResultFile, APairFormsItsFieldOnlyWhenBothWereReadAndNeitherIsNegativ
         {"Средняя длина межэлементных связей по оси X = ",
          "Средняя длина межэлементных связей по оси Y = ",
          12,
-         {{".33", ".50", 0.83}, {"-.33", "-.50", {}}, {"-1", "2", {}}, {".33", nullptr, {}}}},
+         {{".33", ".50", 0.83},
+          {"-.33", "-.50", {}},
+          {"-1", "2", {}},
+          {".33", nullptr, {}},
+          {"1e308", "1e308", {}}}},
     };
     for (const Pair& pair : pairs) {
         for (const Case& c : pair.cases) {
