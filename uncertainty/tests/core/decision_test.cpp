@@ -235,6 +235,14 @@ TEST_F(ReportFile, FailedWriteIsReportedAndKeepsTheOldFile) {
     UncertaintyState again = SmallDecision();
     outcome = RunDecision(again, folder_ / "missing" / kReportFileName, ",");
     EXPECT_FALSE(outcome.failure.empty());
+
+    // A report the designer made read-only is kept, whoever runs the program.
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_read);
+    UncertaintyState third = SmallDecision();
+    outcome = RunDecision(third, path_, ",");
+    EXPECT_FALSE(outcome.failure.empty());
+    EXPECT_FALSE(outcome.menu_enabled);
+    EXPECT_EQ(*common::read_file(path_), "old");
 }
 
 }  // namespace
