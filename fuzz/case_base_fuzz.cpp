@@ -6,6 +6,8 @@
 
 #include "algselect/core/case_base_file.h"
 #include "algselect/core/learning.h"
+#include "algselect/core/param_file.h"
+#include "common/cp1251.h"
 #include "fuzz/fuzz_check.h"
 
 namespace {
@@ -47,8 +49,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
 
+    // What is learned from it goes to "log.txt" and, when saved, to a parameter file that reads.
     const LearningOutcome learned = LearnClassParameters(read.base);
     FUZZ_CHECK(learned.tables.filled == (learned.status == LearningStatus::Done));
+    FUZZ_CHECK(common::utf8_to_cp1251(learned.log));
+    if (learned.status == LearningStatus::Done) {
+        FUZZ_CHECK(ParseParamFile(ParamFileText(learned.tables)).status == FileReadStatus::Ok);
+    }
 
     const std::string first = CaseBaseText(read.base);
     const CaseBaseRead back = ParseCaseBase(first);

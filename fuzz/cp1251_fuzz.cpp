@@ -8,14 +8,6 @@
 #include "fuzz/fuzz_check.h"
 #include "fuzz/utf8_oracle.h"
 
-namespace {
-
-// Overlong forms are taken for their character until the conversion decodes strictly; then this
-// turns true, and the inputs in regression/cp1251_fuzz named overlong-* hold it to that.
-constexpr bool kOverlongFormsRefused = false;
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes = fuzz::Bytes(data, size);
 
@@ -27,10 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(common::utf8_to_cp1251(*utf8) == bytes);
     }
 
-    // As UTF-8.
-    if (!kOverlongFormsRefused && fuzz::HasOverlongForm(bytes)) {
-        return 0;
-    }
+    // As UTF-8: overlong forms and surrogates are no text (regression/cp1251_fuzz/overlong-*).
     const auto cp1251 = common::utf8_to_cp1251(bytes);
     FUZZ_CHECK(cp1251 == fuzz::ExpectedCp1251(bytes));
     if (cp1251) {

@@ -10,10 +10,7 @@ fuzz_targets=(settings_file_fuzz case_base_fuzz param_file_fuzz import_fuzz text
 # True when clang++ and its libFuzzer runtime are there.
 fuzz_available() {
   command -v clang++ >/dev/null 2>&1 || return 1
-  local runtime
-  runtime=$(clang++ -print-file-name=libclang_rt.fuzzer-x86_64.a 2>/dev/null) || return 1
-  [ -f "$runtime" ] || ls "$(clang++ -print-resource-dir)"/lib/*/libclang_rt.fuzzer*.a \
-    >/dev/null 2>&1
+  compgen -G "$(clang++ -print-resource-dir)/lib/*/libclang_rt.fuzzer-*.a" >/dev/null
 }
 
 fuzz_make() {

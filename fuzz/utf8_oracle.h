@@ -61,19 +61,6 @@ inline bool IsStrictUtf8(std::string_view text) {
     return DecodeStrictUtf8(text).has_value();
 }
 
-// A lead byte that can only begin a longer form of a shorter character.
-inline bool HasOverlongForm(std::string_view text) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto b = static_cast<unsigned char>(text[i]);
-        const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
-        if (b == 0xC0 || b == 0xC1 || (b == 0xE0 && next >= 0x80 && next <= 0x9F) ||
-            (b == 0xF0 && next >= 0x80 && next <= 0x8F)) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // The byte of code page 1251 that carries the character, from the code page's own table read
 // byte by byte; nullopt for a character it does not carry (all of them lie below U+10000).
 inline std::optional<unsigned char> Cp1251Byte(char32_t cp) {

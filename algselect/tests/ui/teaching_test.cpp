@@ -411,6 +411,7 @@ TEST_F(Teaching, AFailedParameterWriteIsReportedAndKeepsTheOldFile) {
 
 TEST_F(Teaching, AReadOnlyParameterFileIsRefusedWithTheWriteMessage) {
     folder.WriteBytes("kept.par", "old");
+    form->Tables.filled = true;
     std::filesystem::permissions(Path("kept.par"), std::filesystem::perms::owner_read);
     Trigger(form->Teach_SaveParam, {Choose(Path("kept.par")), ConfirmReplace(seen), Record(seen)});
     ASSERT_EQ(seen.size(), 2u);
