@@ -86,6 +86,12 @@ std::optional<std::string> utf8_to_cp1251(std::string_view utf8) {
             }
             cp = (cp << 6) | (cont & 0x3F);
         }
+        // Only the shortest form of a scalar value is UTF-8: an overlong form (C1 B7 for "w")
+        // or an encoded surrogate is not text, whatever it would decode to.
+        constexpr char32_t kShortest[] = {0, 0x80, 0x800, 0x10000};
+        if (cp < kShortest[extra] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) {
+            return std::nullopt;
+        }
         const auto byte = encode(cp);
         if (!byte) {
             return std::nullopt;

@@ -1,7 +1,9 @@
 #pragma once
-// Whole-file reads and writes of the suite's text files: bytes as they stand, CR LF line ends written,
-// CR LF or LF accepted, and a write that either replaces the file whole or leaves it untouched.
+// Whole-file reads and writes of the suite's text files: bytes as they stand, CR LF line ends
+// written, CR LF or LF accepted, and a write that either replaces the file whole or leaves it
+// untouched.
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -10,8 +12,31 @@
 
 namespace common {
 
+// No file of the suite comes near this size; a larger one is taken as unreadable rather than let
+// one read exhaust the memory.
+inline constexpr std::uintmax_t kMaxReadBytes = std::uintmax_t{256} << 20;
+
+// How a whole-file read ended. Only a regular file can be opened: a folder, FIFO, device or socket
+// counts as a file that cannot be opened, and none of them is ever waited on.
+enum class ReadStatus {
+    Ok,
+    CannotOpen,  // absent, not a regular file, or not openable for reading
+    ReadFailed,  // opened, but a read failed or the file is too large for memory
+};
+
+struct ReadOutcome {
+    ReadStatus status = ReadStatus::CannotOpen;
+    std::string bytes;  // the whole file when status is Ok, else empty
+    bool ok() const { return status == ReadStatus::Ok; }
+};
+
+ReadOutcome read_file_outcome(const std::filesystem::path& path);
+
 // The file's bytes, or nullopt when it cannot be opened or read.
 std::optional<std::string> read_file(const std::filesystem::path& path);
+
+// True when `path` is a regular file that opens for reading; nothing is read.
+bool opens_for_reading(const std::filesystem::path& path);
 
 // Lines of a text: CR LF and LF both end a line; a last line without an end still counts,
 // an empty text has no lines.
@@ -26,8 +51,11 @@ struct WriteOutcome {
     bool ok() const { return error.empty(); }
 };
 
-// Writes to a temporary file in the same folder and renames it over `path`, so a reader sees the old
-// file or the new one, never a part; on any failure the old file is left as it was.
+// Writes to a temporary file and renames it over `path`, so a reader sees the old file or the new
+// one, never a part; on any failure the old file is left as it was. A symbolic link is followed and
+// the file it points to is replaced in its own folder; a replaced file keeps its permission bits.
+// A file whose owner's write bit is off (made read-only) is refused whoever runs the program, and
+// so is one this user could not write in place.
 WriteOutcome write_file_atomic(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace common

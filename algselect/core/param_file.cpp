@@ -35,16 +35,12 @@ ParamFileRead ParseParamFile(std::string_view bytes) {
 
 ParamFileLoad ReadParamFile(const std::filesystem::path& path) {
     ParamFileLoad load;
-    // A file that is there but does not read (a folder, a device error) is reported like a
-    // malformed one; only an absent file is passed over.
-    std::error_code error;
-    load.opened = std::filesystem::exists(path, error);
-    if (!load.opened) {
-        return load;
-    }
-    const std::optional<std::string> bytes = common::read_file(path);
-    if (bytes) {
-        load.read = ParseParamFile(*bytes);
+    // Only a file that opens and then does not read (a device error, too large for memory) is
+    // reported; one that is absent or no regular file is passed over like a missing one.
+    const common::ReadOutcome bytes = common::read_file_outcome(path);
+    load.opened = bytes.status != common::ReadStatus::CannotOpen;
+    if (bytes.ok()) {
+        load.read = ParseParamFile(bytes.bytes);
     }
     return load;
 }

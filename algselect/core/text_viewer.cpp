@@ -1,17 +1,11 @@
 #include "algselect/core/text_viewer.h"
 
-#include <fstream>
-#include <system_error>
-
 #include "common/cp1251.h"
 #include "common/text_file.h"
 
 namespace algselect {
 
 std::optional<std::string> LoadTextFile(const std::filesystem::path& path) {
-    if (!FileOpensForReading(path)) {
-        return std::nullopt;
-    }
     const std::optional<std::string> bytes = common::read_file(path);
     if (!bytes) {
         return std::nullopt;
@@ -38,12 +32,7 @@ std::string ViewerTextToUtf8(std::string_view cp1251) {
 }
 
 bool FileOpensForReading(const std::filesystem::path& path) {
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error)) {
-        return false;
-    }
-    std::ifstream file(path, std::ios::binary);
-    return file.is_open();
+    return common::opens_for_reading(path);
 }
 
 bool HelpSuppressed(const std::filesystem::path& program_folder) {

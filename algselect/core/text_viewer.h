@@ -30,7 +30,8 @@ std::optional<std::string> LoadTextFile(const std::filesystem::path& path);
 // as a question mark.
 std::string ViewerTextToUtf8(std::string_view cp1251);
 
-// True when the file can be opened for reading (a folder cannot).
+// True when the file is a regular one that opens for reading; a folder, FIFO or device is not,
+// and none of them is waited on.
 bool FileOpensForReading(const std::filesystem::path& path);
 
 // The help pop-ups are skipped while a file named NoneHelp can be opened in the program's folder.

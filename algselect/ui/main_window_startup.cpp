@@ -8,6 +8,7 @@
 #include "algselect/core/text_viewer.h"
 #include "algselect/ui/main_window.h"
 #include "algselect/ui/text_viewer_form.h"
+#include "platform/forms/handler_guard.h"
 #include "platform/forms/message_box.h"
 
 namespace algselect {
@@ -37,15 +38,21 @@ void TForm1::FormCreate() {
     std::filesystem::current_path(program_folder_, error);
     Tables = ClassTables();
 
+    // Each step runs to its end or shows why it did not, and the start-up goes on: whatever a step
+    // throws, the flag comes down and the help follows, so later commands find a defined state.
     StartupFlag = true;
-    Work_OpenParamClick();
-    if (StartupFlag) {
+    bool read_through = false;
+    platform::RunHandler(this, [this, &read_through] {
+        Work_OpenParamClick();
+        read_through = true;
+    });
+    if (StartupFlag && read_through) {
         N2->setEnabled(true);
         Teach_SaveParam->setEnabled(true);
     }
     StartupFlag = false;
 
-    ShowHelp(kStartHelpFile);
+    platform::RunHandler(this, [this] { ShowHelp(kStartHelpFile); });
 }
 
 void TForm1::File_ExitClick() {

@@ -2,6 +2,7 @@
 // in memory.
 
 #include <QAction>
+#include <exception>
 
 #include "algselect/core/param_file.h"
 #include "algselect/ui/main_window.h"
@@ -13,7 +14,14 @@ void TForm1::Work_OpenParamClick() {
     if (!StartupFlag && !OpenDialog2.Execute(this)) {
         return;
     }
-    const ParamFileLoad load = ReadParamFile(OpenDialog2.FileName.toStdString());
+    ParamFileLoad load;
+    try {
+        load = ReadParamFile(OpenDialog2.FileName.toStdString());
+    } catch (const std::exception&) {
+        // Whatever else goes wrong while the file is read counts as a failed read.
+        load.opened = true;
+        load.read = ParamFileRead{};
+    }
     if (!load.opened) {
         return;
     }

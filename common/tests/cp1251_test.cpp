@@ -41,4 +41,23 @@ TEST(Cp1251, UnmappableTextIsAnError) {
     EXPECT_THROW(common::to_cp1251("€ and ☺"), std::invalid_argument);
 }
 
+TEST(Cp1251, OnlyTheShortestFormOfACharacterIsText) {
+    // Longer forms of characters the code page carries, and encoded surrogates.
+    for (const char* bad : {
+             "\xC1\xB7",          // "w" in two bytes
+             "\xC0\x80",          // NUL in two bytes
+             "\xE0\x81\xB7",      // "w" in three
+             "\xF0\x80\x81\xB7",  // "w" in four
+             "\xE0\x90\x90",      // "А" (U+0410) in three
+             "\xF0\x80\x90\x90",  // "А" in four
+             "\xED\xA0\x80",      // U+D800
+             "\xED\xBF\xBF",      // U+DFFF
+             "\xF4\x90\x80\x80",  // past U+10FFFF
+         }) {
+        EXPECT_FALSE(common::utf8_to_cp1251(std::string("a") + bad + "b")) << bad;
+    }
+    // The shortest forms at the same places still map.
+    EXPECT_EQ(common::utf8_to_cp1251("w\xD0\x90\xC2\xA0"), std::string("w\xC0\xA0"));
+}
+
 }  // namespace

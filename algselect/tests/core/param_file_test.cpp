@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "algselect/core/learning.h"
 #include "algselect/tests/core/test_bases.h"
@@ -73,9 +74,13 @@ TEST(ParamFile, AbsentFileIsNotOpenedAnUnreadableOneIsAndAFailedWriteKeepsTheOld
     const auto path = folder / "default.par";
     std::filesystem::remove(path);
     EXPECT_FALSE(ReadParamFile(path).opened);
-    // A folder opens but fails at the first read: reported, not passed over.
+    // Only a regular file opens: a folder is passed over like an absent file.
     std::filesystem::create_directory(folder / "folder.par");
-    ParamFileLoad unreadable = ReadParamFile(folder / "folder.par");
+    EXPECT_FALSE(ReadParamFile(folder / "folder.par").opened);
+    // One that opens but is too large to read (sparse, so no disk is used) is reported.
+    std::ofstream(folder / "huge.par", std::ios::binary) << kHeader;
+    std::filesystem::resize_file(folder / "huge.par", common::kMaxReadBytes + 1);
+    ParamFileLoad unreadable = ReadParamFile(folder / "huge.par");
     EXPECT_TRUE(unreadable.opened);
     EXPECT_EQ(unreadable.read.status, FileReadStatus::ReadError);
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/cp1251.h"
+#include "common/testing/fifo.h"
 
 namespace algselect {
 namespace {
@@ -62,6 +63,17 @@ TEST_F(ViewerFiles, NoneHelpSuppressesTheHelpOnlyAsAFile) {
     std::filesystem::remove(folder / "NoneHelp");
     Write("NoneHelp", "");
     EXPECT_TRUE(HelpSuppressed(folder));
+}
+
+TEST_F(ViewerFiles, AFifoIsAFileThatCannotBeOpenedAndIsNeverWaitedOn) {
+    common::testing::Fifo none_help(folder / "NoneHelp");
+    common::testing::Fifo help(folder / "Help2.txt");
+    ASSERT_TRUE(none_help.made() && help.made());
+    EXPECT_FALSE(HelpSuppressed(folder));
+    EXPECT_EQ(LoadTextFile(folder / "Help2.txt"), std::nullopt);
+    EXPECT_FALSE(FileOpensForReading(folder / "Help2.txt"));
+    EXPECT_FALSE(none_help.waited_on());
+    EXPECT_FALSE(help.waited_on());
 }
 
 TEST(ViewerText, CodePage1251IsShownAsUnicode) {

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFileDialog>
+#include <fstream>
 
 #include "algselect/core/param_file.h"
 #include "algselect/tests/ui/seen_windows.h"
 #include "algselect/tests/ui/ui_test_support.h"
 #include "algselect/ui/main_window.h"
+#include "common/testing/fifo.h"
 
 namespace algselect {
 namespace {
@@ -90,6 +93,54 @@ TEST_F(Startup, ShortDefaultParametersAreAReadErrorAndTheHelpStillFollows) {
     EXPECT_EQ(seen[0].text, "Ошибка при чтении файла");
     EXPECT_EQ(seen[1].text, "Помощь");
     EXPECT_FALSE(form->N2->isEnabled());
+}
+
+TEST_F(Startup, FifosInTheFolderAreFilesThatCannotBeOpenedAndNeverBlockTheStart) {
+    common::testing::Fifo none_help(folder.path() / "NoneHelp");
+    common::testing::Fifo help(folder.path() / "Help1.txt");
+    common::testing::Fifo parameters(folder.path() / "default.par");
+    ASSERT_TRUE(none_help.made() && help.made() && parameters.made());
+    auto form = Start();
+    // No NoneHelp, so the help comes, and with no Help1.txt it is the viewer's warning; no
+    // default.par either, so the decision is offered.
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].title, "Помощь:");
+    EXPECT_TRUE(seen[0].text.startsWith("   Входной файл испорчен!"));
+    EXPECT_TRUE(form->N2->isEnabled());
+    EXPECT_FALSE(form->StartupFlag);
+    EXPECT_FALSE(none_help.waited_on());
+    EXPECT_FALSE(help.waited_on());
+    EXPECT_FALSE(parameters.waited_on());
+}
+
+TEST_F(Startup, ADefaultFileTooLargeForMemoryIsAReadErrorAndTheStartEndsAsAlways) {
+    // Sparse: no disk is used, but reading it whole would take far more memory than there is.
+    const std::filesystem::path huge = folder.path() / "default.par";
+    folder.WriteText("default.par", "База параметров САПР ZOK версия 1.1\r\n");
+    std::error_code error;
+    std::filesystem::resize_file(huge, std::uintmax_t{2} << 40, error);
+    if (error) {
+        GTEST_SKIP() << "no sparse files here: " << error.message();
+    }
+    folder.WriteText("Help1.txt", "Помощь");
+    auto form = Start();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].title, "Error");
+    EXPECT_EQ(seen[0].text, "Ошибка при чтении файла");
+    EXPECT_EQ(seen[1].text, "Помощь");
+    EXPECT_FALSE(form->N2->isEnabled());
+    EXPECT_FALSE(form->StartupFlag);
+
+    // The start-up is over: opening parameters asks for the file instead of reading the default.
+    bool asked = false;
+    {
+        ModalScript script({[&asked](QWidget* modal) {
+            asked = qobject_cast<QFileDialog*>(modal) != nullptr;
+            modal->close();
+        }});
+        form->Work_OpenParam->trigger();
+    }
+    EXPECT_TRUE(asked);
 }
 
 TEST_F(Startup, GoodDefaultParametersAreReadSilently) {

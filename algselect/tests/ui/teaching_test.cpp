@@ -386,5 +386,17 @@ TEST_F(Teaching, AFailedParameterWriteIsReportedAndKeepsTheOldFile) {
     EXPECT_EQ(common::read_file(Path("old.par")).value(), "old");
 }
 
+TEST_F(Teaching, AReadOnlyParameterFileIsRefusedWithTheWriteMessage) {
+    folder.WriteBytes("kept.par", "old");
+    std::filesystem::permissions(Path("kept.par"), std::filesystem::perms::owner_read);
+    Trigger(form->Teach_SaveParam, {Choose(Path("kept.par")), ConfirmReplace(seen), Record(seen)});
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[1].title, "Error");
+    EXPECT_EQ(seen[1].text, "Ошибка при записи файла");
+    EXPECT_EQ(common::read_file(Path("kept.par")).value(), "old");
+    EXPECT_EQ(std::filesystem::status(Path("kept.par")).permissions(),
+              std::filesystem::perms::owner_read);
+}
+
 }  // namespace
 }  // namespace algselect

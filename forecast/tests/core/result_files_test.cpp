@@ -256,6 +256,14 @@ TEST(ResultFiles, AFailedWriteIsToldAndKeepsTheOldFile) {
     }
     EXPECT_EQ(*common::read_file(file), old_bytes);
 
+    // A file the designer made read-only is kept, whoever runs the program.
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+    const ResultFileOutcome refused =
+        write_optimal_values_file(ranked, ModuleSettings{2, 1, 1}, file);
+    EXPECT_FALSE(refused.ok);
+    EXPECT_EQ(refused.message.text.rfind("Не удалось записать файл OPTZNACH.txt.", 0), 0u);
+    EXPECT_EQ(*common::read_file(file), old_bytes);
+
     const ResultFileOutcome missing = write_initial_values_file(
         initial_solution(1), ModuleSettings{1, 1, 1}, folder / "none" / "n_znach.txt");
     EXPECT_FALSE(missing.ok);

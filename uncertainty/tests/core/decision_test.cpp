@@ -286,6 +286,14 @@ TEST_F(ReportFile, FailedWriteIsReportedAndChangesNothing) {
     outcome = RunDecision(again, folder_ / "missing" / kReportFileName, ",");
     EXPECT_FALSE(outcome.failure.empty());
     EXPECT_EQ(again.ResultReady, 0);
+
+    // A report the designer made read-only is kept, whoever runs the program.
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_read);
+    UncertaintyState third = SmallDecision();
+    outcome = RunDecision(third, path_, ",");
+    EXPECT_FALSE(outcome.failure.empty());
+    EXPECT_FALSE(outcome.menu_enabled);
+    EXPECT_EQ(*common::read_file(path_), "old");
 }
 
 // One element along X and 17 along Y on a printed board: by hand, l = 96.5, V = 14·17^0.625 =
