@@ -323,7 +323,7 @@ TEST_F(ReportFile, AViaCountWithoutAPositiveDenominatorStopsAQRun) {
     ExpectUnchanged(before, state);
     EXPECT_FALSE(fs::exists(path_));
 
-    // Without Q ticked the run is the Part's, and Q keeps its value: with V cut to 82,
+    // Without Q ticked the run goes on as before, and Q keeps its value: with V cut to 82,
     // Oy = 1053.56, Lsum = 115105 and Q = -55578.17, cut toward zero.
     UncertaintyState without = NegativeViaDenominator();
     without.CriterionFlags[OUT_Lsrx] = 1;

@@ -250,7 +250,7 @@ TEST_F(StepForms, AReportThatCannotBeWrittenIsReportedAndShowsNoResult) {
 }
 
 TEST_F(StepForms, ViaCountsWithoutAPositiveDenominatorStopTheDecision) {
-    // The printed board of the issue: one element along X, 17 along Y, Q ticked.
+    // A printed board with one element along X and 17 along Y, Q ticked: Q would be negative.
     program.state.ModuleSettings.ModuleKind = 1;
     EnterOneEach(1);
     const float solution[] = {1, 17, 28, 33, 10.5f, 14.5f};
