@@ -131,7 +131,10 @@ TEST_F(FormLayout, NoTextLiesUnderAnotherControlOrOutsideItsForm) {
     program.state.OpinionSlots[1] = {1, 1, 0};
     program.state.ExpertCount = 1;
     program.state.SlotCount = 2;
-    auto* result = new TResultF(program, run.main, true);
+    const DecisionOutcome decided =
+        RunDecision(program.state, program.report_path, program.separator);
+    ASSERT_TRUE(decided.computed);
+    auto* result = new TResultF(program, run.main, decided.texts);
     ASSERT_EQ(result->Label(50)->text(), "печатная плата");
     EXPECT_EQ(Faults(result), Empty());
 }
