@@ -7,7 +7,9 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QFontMetrics>
 #include <QGraphicsLayout>
+#include <QLocale>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
@@ -58,6 +60,46 @@ double ChartNumber(const QString& text) {
     return ok && std::isfinite(value) ? value : 0;
 }
 
+AxisTicks RoundTicks(double low, double high) {
+    AxisTicks ticks;
+    if (!(high > low) || !std::isfinite(high - low)) {
+        ticks.low = low;
+        ticks.high = low + 1;
+        return ticks;
+    }
+    const double raw = (high - low) / 4;
+    const int power = static_cast<int>(std::floor(std::log10(raw)));
+    const double unit = std::pow(10.0, power);
+    double factor = 10;
+    for (const double candidate : {1.0, 2.0, 2.5, 5.0}) {
+        if (candidate * unit >= raw * (1 - 1e-9)) {
+            factor = candidate;
+            break;
+        }
+    }
+    ticks.step = factor * unit;
+    ticks.low = std::floor(low / ticks.step + 1e-9) * ticks.step;
+    ticks.high = std::ceil(high / ticks.step - 1e-9) * ticks.step;
+    ticks.decimals = std::max(0, -power + (factor == 2.5 ? 1 : 0));
+    return ticks;
+}
+
+namespace {
+
+// A locale whose numbers carry `separator`: the user's own where it does, else one with the
+// plain digits that the point texts use.
+QLocale LocaleWithSeparator(const QString& separator) {
+    QLocale locale = QLocale::system();
+    if (locale.decimalPoint() != separator) {
+        locale = separator == "," ? QLocale(QLocale::Russian, QLocale::Russia) : QLocale::c();
+    }
+    // The point texts carry no group separator, nor do the axis numbers beside them.
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale;
+}
+
+}  // namespace
+
 Chart::Chart(const QString& name, int column_count, QWidget* parent)
     : QWidget(parent),
       labels_(static_cast<std::size_t>(column_count)),
@@ -81,10 +123,12 @@ Chart::Chart(const QString& name, int column_count, QWidget* parent)
     QFont labels = FormFont();
     labels.setPointSize(7);
     categories_->setLabelsFont(labels);
-    categories_->setLabelsAngle(-90);
     values_axis_->setTitleFont(labels);
-    values_axis_->setLabelFormat("%.4g");
     values_axis_->setLabelsFont(labels);
+    values_axis_->setTickType(QValueAxis::TicksDynamic);
+    values_axis_->setTickAnchor(0);
+    chart_->setLocalizeNumbers(true);
+    SetDecimalSeparator(QLocale::system().decimalPoint());
     for (int i = 0; i < column_count; ++i) {
         set_->append(0.0);
     }
@@ -95,6 +139,7 @@ Chart::Chart(const QString& name, int column_count, QWidget* parent)
     chart_->addAxis(values_axis_, Qt::AlignLeft);
     series->attachAxis(categories_);
     series->attachAxis(values_axis_);
+    connect(chart_, &QChart::plotAreaChanged, this, [this] { PlaceCategoryLabels(); });
     Redraw();
 }
 
@@ -132,6 +177,10 @@ void Chart::SetAxisTitle(const QString& text) {
     values_axis_->setTitleText(text);
 }
 
+void Chart::SetDecimalSeparator(const QString& separator) {
+    chart_->setLocale(LocaleWithSeparator(separator));
+}
+
 QString Chart::AxisTitle() const {
     return values_axis_->titleText();
 }
@@ -161,12 +210,43 @@ void Chart::Redraw() {
     }
     categories_->setCategories(shown);
     const auto [low, high] = std::minmax_element(values_.begin(), values_.end());
-    const double bottom = std::min(0.0, *low);
-    double top = std::max(0.0, *high);
-    if (top == bottom) {
-        top = bottom + 1;
+    const AxisTicks ticks = RoundTicks(std::min(0.0, *low), std::max(0.0, *high));
+    values_axis_->setRange(ticks.low, ticks.high);
+    values_axis_->setTickInterval(ticks.step);
+    values_axis_->setLabelFormat(QString("%.%1f").arg(ticks.decimals));
+    PlaceCategoryLabels();
+}
+
+void Chart::PlaceCategoryLabels() {
+    const QFontMetrics metrics(categories_->labelsFont());
+    int widest = 0;
+    for (const QString& label : labels_) {
+        widest = std::max(widest, metrics.horizontalAdvance(label));
     }
-    values_axis_->setRange(bottom, top);
+    // The plot's own width once the chart is laid out; before, the chart's width less the value
+    // axis: its title and its widest label.
+    int plot = static_cast<int>(chart_->plotArea().width());
+    if (plot <= 0) {
+        const QLocale locale = chart_->locale();
+        const QFontMetrics value_metrics(values_axis_->labelsFont());
+        const int value_labels =
+            std::max(value_metrics.horizontalAdvance(locale.toString(values_axis_->min(), 'f', 2)),
+                     value_metrics.horizontalAdvance(locale.toString(values_axis_->max(), 'f', 2)));
+        const QMargins margins = contentsMargins();
+        plot =
+            width() - margins.left() - margins.right() - value_labels - value_metrics.height() - 24;
+    }
+    const int column = plot / std::max(1, ColumnCount());
+    // The axis cuts a label that comes near its column's width.
+    const int angle = widest + 8 <= column ? 0 : -90;
+    if (categories_->labelsAngle() != angle) {
+        categories_->setLabelsAngle(angle);
+    }
+}
+
+void Chart::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    PlaceCategoryLabels();
 }
 
 }  // namespace platform

@@ -27,6 +27,8 @@ class Chart : public QWidget {
     void SetColumnLabel(const QString& text);
     void SetData(const QString& text);
     void SetAxisTitle(const QString& text);
+    // The decimal separator of the value axis's numbers, the one the point texts carry.
+    void SetDecimalSeparator(const QString& separator);
 
     const QString& TitleText() const { return title_; }
     QString AxisTitle() const;
@@ -39,9 +41,14 @@ class Chart : public QWidget {
 
     QChart* chart() const { return chart_; }
 
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
   private:
     std::size_t Slot(int column) const;
     void Redraw();
+    // Category labels stand horizontal when the widest fits its column, else upright.
+    void PlaceCategoryLabels();
 
     QString title_;
     int column_ = 1;
@@ -54,6 +61,17 @@ class Chart : public QWidget {
     QBarCategoryAxis* categories_;
     QValueAxis* values_axis_;
 };
+
+// Round ticks over a value range: `step` is 1, 2, 2,5 or 5 times a power of ten, giving about
+// four intervals; `low` and `high` are the multiples of it around the range, `decimals` the digits
+// after the separator that its labels need.
+struct AxisTicks {
+    double low = 0;
+    double high = 1;
+    double step = 0.25;
+    int decimals = 2;
+};
+AxisTicks RoundTicks(double low, double high);
 
 // The number at the start of a value text: an optional sign, digits with a point or a comma and an
 // optional exponent, as far as they form a number ("123456," is 123456, "1,2345E" is 1.2345);

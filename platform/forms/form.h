@@ -18,6 +18,8 @@ class Form : public QWidget {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    // Enter presses the push button that has the focus, as Space does.
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     bool placed_ = false;

@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBarCategoryAxis>
+#include <QChart>
 #include <QFocusEvent>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <stdexcept>
 
 #include "platform/forms/chart.h"
+#include "platform/forms/form.h"
 #include "platform/forms/mask_edit.h"
 #include "platform/forms/radio_group.h"
 #include "platform/tests/forms_test_support.h"
@@ -116,6 +122,102 @@ TEST(Chart, ColumnsAreWrittenOneAtATimeAndOutsideOnesAreRefused) {
     EXPECT_THROW(chart.SetColumn(0), std::out_of_range);
     EXPECT_THROW(chart.SetColumn(4), std::out_of_range);
     EXPECT_EQ(chart.Column(), 3);
+}
+
+TEST(Chart, TicksFallOnRoundValues) {
+    const struct {
+        double low, high;
+        AxisTicks ticks;
+    } cases[] = {
+        {0, 7.794, {0, 8, 2, 0}},        {0, 15260, {0, 20000, 5000, 0}},
+        {0, 1.2044, {0, 1.5, 0.5, 1}},   {0, 1, {0, 1, 0.25, 2}},
+        {0, 67.5, {0, 80, 20, 0}},       {-3, 10, {-5, 10, 5, 0}},
+        {0, 0.0625, {0, 0.08, 0.02, 2}}, {0, 0, {0, 1, 0.25, 2}},
+    };
+    for (const auto& c : cases) {
+        const AxisTicks ticks = RoundTicks(c.low, c.high);
+        EXPECT_DOUBLE_EQ(ticks.low, c.ticks.low) << c.high;
+        EXPECT_DOUBLE_EQ(ticks.high, c.ticks.high) << c.high;
+        EXPECT_DOUBLE_EQ(ticks.step, c.ticks.step) << c.high;
+        EXPECT_EQ(ticks.decimals, c.ticks.decimals) << c.high;
+    }
+}
+
+// The texts a chart draws: titles and the labels of both axes.
+QStringList DrawnTexts(QWidget& widget, QChart* chart) {
+    widget.show();
+    QApplication::processEvents();
+    widget.grab();
+    QStringList texts;
+    for (const QGraphicsItem* item : chart->scene()->items()) {
+        if (const auto* text = dynamic_cast<const QGraphicsTextItem*>(item)) {
+            texts << text->toPlainText();
+        }
+    }
+    return texts;
+}
+
+TEST(Chart, ValueLabelsCarryTheSeparatorOfThePointTexts) {
+    testing::FormsApp();
+    for (const QString separator : {",", "."}) {
+        Chart chart("VtChart", 3);
+        chart.resize(289, 185);
+        chart.SetDecimalSeparator(separator);
+        const char* values[] = {"1,2", "0,7", "1,15"};
+        for (int p = 1; p <= 3; ++p) {
+            chart.SetColumn(p);
+            chart.SetColumnLabel(QString::number(p));
+            chart.SetData(values[p - 1]);
+        }
+        // 0 to 1,2 in steps of 0,5: one decimal, no exponent, no other separator.
+        const QStringList texts = DrawnTexts(chart, chart.chart());
+        for (const char* tick : {"0.0", "0.5", "1.0", "1.5"}) {
+            EXPECT_TRUE(texts.contains(QString(tick).replace(".", separator))) << tick;
+        }
+        for (const QString& text : texts) {
+            EXPECT_FALSE(text.contains(separator == "," ? "." : ",")) << text.toStdString();
+            EXPECT_FALSE(text.contains("e+")) << text.toStdString();
+        }
+    }
+}
+
+TEST(Chart, CategoryLabelsStandHorizontalWhereTheyFit) {
+    testing::FormsApp();
+    Chart chart("VtChart", 7);
+    chart.resize(289, 185);
+    const auto angle = [&chart] {
+        const auto axes = chart.chart()->axes(Qt::Horizontal);
+        return static_cast<QBarCategoryAxis*>(axes.front())->labelsAngle();
+    };
+    for (int p = 1; p <= 7; ++p) {
+        chart.SetColumn(p);
+        chart.SetColumnLabel(QString::number(p + 1));
+    }
+    EXPECT_EQ(angle(), 0);
+    for (int p = 1; p <= 7; ++p) {
+        chart.SetColumn(p);
+        chart.SetColumnLabel("123456,");
+    }
+    EXPECT_EQ(angle(), -90);
+}
+
+TEST(Form, EnterPressesTheFocusedButtonAsSpaceDoes) {
+    testing::FormsApp();
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        Form form("Form", "Form", 200, 100);
+        auto* first = new QPushButton("1", &form);
+        auto* second = new QPushButton("2", &form);
+        second->move(0, 40);
+        int pressed_first = 0;
+        int pressed_second = 0;
+        QObject::connect(first, &QPushButton::clicked, [&] { ++pressed_first; });
+        QObject::connect(second, &QPushButton::clicked, [&] { ++pressed_second; });
+        form.show();
+        second->setFocus();
+        QTest::keyClick(second, key);
+        EXPECT_EQ(pressed_first, 0);
+        EXPECT_EQ(pressed_second, 1) << key;
+    }
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 #include "uncertainty/core/decision.h"
 
 #include <cmath>
+#include <memory>
 #include <stdexcept>
 
 #include "uncertainty/core/criteria.h"
 #include "uncertainty/core/failure.h"
 #include "uncertainty/core/model.h"
 #include "uncertainty/core/number_text.h"
+#include "uncertainty/core/real80.h"
 #include "uncertainty/core/report.h"
 
 namespace uncertainty {
@@ -50,6 +52,29 @@ long double MatrixCell(int k, const ModelInputs& in, std::uint8_t PlacementCrite
     return CalcQ(Lsrx, Lsry, in.Nx, in.Ny, in.C, V, Ox, Oy, in.tr, Lsum);
 }
 
+namespace {
+
+// Q is a count of vias: with Ox·Oy/tr at or below Lsum/2 its formula gives no count (a negative Q
+// would win every rule as the cheapest), so the cost is not defined for that pair.
+bool ViaCountDefined(const ModelInputs& in, std::uint8_t PlacementCriterion) {
+    const long double l = BaseLen(PlacementCriterion, in.B, in.Nx, in.Ny);
+    const long double Lsrx = CalcLsrx(l, in.Nx, in.Ny, in.Tx);
+    const long double Lsry = CalcLsry(l, in.Nx, in.Ny, in.Ty);
+    const long double V = CalcV(in.C, in.Nx, in.Ny);
+    const long double Lsum = CalcLsum(Lsrx, Lsry, in.Nx, in.Ny, in.C, V);
+    const Real Ox = CalcOx(in.tr, l, in.Hx, in.Bz, in.Bp, in.Nx, in.Ny, in.C, V, in.n);
+    const Real Oy = CalcOy(in.tr, l, in.Hy, in.Bz, in.Bp, in.Nx, in.Ny, in.C, V, in.n);
+    return Ox * Oy / in.tr - Real(Lsum) * 0.5L > 0;
+}
+
+}  // namespace
+
+std::string ViaCountFailureText(int s, int c) {
+    return "Количество межслойных переходов Q для проектного решения X" + std::to_string(s) +
+           " при сочетании неопределенных факторов Y" + std::to_string(c) +
+           " не определено: Ox·Oy/tr не превышает Lsum/2";
+}
+
 void ComputeDecision(UncertaintyState& state) {
     const int nX = state.XSet.nX;
     const int nY = state.YSet.nY;
@@ -75,7 +100,11 @@ void ComputeDecision(UncertaintyState& state) {
         PayoffMatrix& m = state.PayoffMatrices[k];
         for (int i = 1; i <= nX; ++i) {
             for (int j = 1; j <= nY; ++j) {
-                m(i, j) = MatrixCell(k, PairInputs(state.XSet, state.YSet, i, j), criterion);
+                const ModelInputs in = PairInputs(state.XSet, state.YSet, i, j);
+                if (k == OUT_Q && !ViaCountDefined(in, criterion)) {
+                    throw Failure(FailureKind::UndefinedCost, ViaCountFailureText(i, j));
+                }
+                m(i, j) = MatrixCell(k, in, criterion);
             }
         }
         FillStatistics(m, nX, nY);
@@ -127,7 +156,8 @@ ResultTexts ResultFormTexts(const UncertaintyState& state, std::string_view sepa
         y.value(Y_C, c),  y.value(Y_Hx, c), y.value(Y_Hy, c), y.value(Y_Bz, c), y.value(Y_Bp, c),
         y.value(Y_tr, c), y.value(Y_n, c),  y.value(Y_r, c)};
     for (int f = 0; f < 13; ++f) {
-        texts.inputs[f] = f < 10 ? Num5(inputs[f], separator) : Num4(inputs[f], separator);
+        texts.inputs[f] =
+            f < 10 ? TypedNum5(inputs[f], separator) : TypedNum4(inputs[f], separator);
     }
     for (int k = OUT_Lsrx; k <= OUT_Oy; ++k) {
         texts.outputs[k - 1] = Num5(state.PairOutputs[k][s][c], separator);
@@ -140,19 +170,23 @@ ResultTexts ResultFormTexts(const UncertaintyState& state, std::string_view sepa
 DecisionOutcome RunDecision(UncertaintyState& state, const std::filesystem::path& report_path,
                             std::string_view separator) {
     DecisionOutcome outcome;
+    // The run works on a copy of the records, stored only once the report is written: a run that
+    // fails leaves the earlier result, its report and the output commands as they were.
+    const auto run = std::make_unique<UncertaintyState>(state);
     try {
-        ComputeDecision(state);
+        ComputeDecision(*run);
     } catch (const Failure& failure) {
         outcome.failure = failure.what();
         return outcome;
     }
-    outcome.computed = true;
-    outcome.texts = ResultFormTexts(state, separator);
-    const common::WriteOutcome written = WriteReport(report_path, state, separator);
+    const common::WriteOutcome written = WriteReport(report_path, *run, separator);
     if (!written.ok()) {
         outcome.failure = written.error;
         return outcome;
     }
+    state = *run;
+    outcome.computed = true;
+    outcome.texts = ResultFormTexts(state, separator);
     outcome.menu_enabled = state.ResultReady == 1;
     return outcome;
 }

@@ -14,9 +14,14 @@ namespace uncertainty {
 
 // The pair outputs, the matrices with their rule opinions and values, the votes and the winner.
 // Needs nX, nY >= 1 and at least one opinion (std::invalid_argument otherwise). A Failure of the
-// model ends it where it occurs; whatever was stored before stays, and before the vote ChosenX,
+// model ends it where it occurs, as does a Q matrix with a pair whose via count is not defined
+// (ViaCountFailureText); whatever was stored before stays, and before the vote ChosenX,
 // ChosenY and ResultReady keep their earlier values.
 void ComputeDecision(UncertaintyState& state);
+
+// The failure's text when Ox·Oy/tr - Lsum/2 is not positive for design solution s under
+// combination c while Q gets a payoff matrix.
+std::string ViaCountFailureText(int s, int c);
 
 // The cost of design solution s under combination c for output k of a payoff matrix: only what
 // that output needs is evaluated, and neither V nor Q is cut to a whole number.
@@ -38,16 +43,16 @@ struct ResultTexts {
 ResultTexts ResultFormTexts(const UncertaintyState& state, std::string_view separator);
 
 struct DecisionOutcome {
-    bool computed = false;      // the vote chose a pair and `texts` are filled
+    bool computed = false;      // the run succeeded, was stored and `texts` are filled
     ResultTexts texts;          // when computed
     bool menu_enabled = false;  // the output commands of the main menu become usable
     // The text for the program's error box when the run failed (see ErrorBoxText).
     std::string failure;
 };
 
-// The whole run of the result form created by the experts' step: ComputeDecision, then the report
-// written whole to `report_path`. A failing computation leaves the file as it was; a failing write
-// is reported, leaves the old file, and enables no menu command.
+// The whole decision after the experts' last pick: ComputeDecision on a copy of the records, then
+// the report written whole to `report_path`, then the copy stored. A failing computation or write
+// is reported and changes nothing: the records, the old file and the menu stay as they were.
 DecisionOutcome RunDecision(UncertaintyState& state, const std::filesystem::path& report_path,
                             std::string_view separator);
 

@@ -39,18 +39,22 @@ StepOutcome Completed(std::optional<StepMessage> message, NextStep next) {
 
 }  // namespace
 
-void InputFormCreated(UncertaintyState& state) {
-    state.ModuleSettings = ModuleSettings{};
+void SettingsAccepted(UncertaintyState& state, const ModuleSettings& chosen) {
+    state.ModuleSettings = chosen;
     state.ReenterX = 0;
     state.ReenterY = 0;
 }
 
-void InputXFormCreated(UncertaintyState& state) {
-    state.XSet.XEntryIndex = 1;
+XSet InputXFormCreated(const UncertaintyState& state) {
+    XSet entry = state.XSet;
+    entry.XEntryIndex = 1;
+    return entry;
 }
 
-void InputYFormCreated(UncertaintyState& state) {
-    state.YSet.YEntryIndex = 1;
+YSet InputYFormCreated(const UncertaintyState& state) {
+    YSet entry = state.YSet;
+    entry.YEntryIndex = 1;
+    return entry;
 }
 
 void CriteriaFormCreated(UncertaintyState& state) {
@@ -77,25 +81,38 @@ bool ExpertCountAdmitted(int count) {
     return count >= 1 && count <= 5;
 }
 
-bool SolutionAdmitted(const XSet& x, int s) {
+int FirstRefusedParameter(const XSet& x, int s) {
+    const float Nx = x.value(X_Nx, s);
+    const float Ny = x.value(X_Ny, s);
     const float Tx = x.value(X_Tx, s);
     const float Ty = x.value(X_Ty, s);
-    return Tx >= 18 && Tx <= 28 && Ty >= 25 && Ty <= 33;
+    if (Nx < 1) {
+        return X_Nx;
+    }
+    if (Ny < 1) {
+        return X_Ny;
+    }
+    if (Tx < 18 || Tx > 28) {
+        return X_Tx;
+    }
+    if (Ty < 25 || Ty > 33) {
+        return X_Ty;
+    }
+    return 0;
 }
 
-bool CombinationAdmitted(const YSet& y, int c) {
+int FirstRefusedFactor(const YSet& y, int c) {
     for (const FactorRange& range : kFactorRanges) {
         const long double value = y.value(range.factor, c);
         if (value < range.low || value > range.high) {
-            return false;
+            return range.factor;
         }
     }
-    return true;
+    return 0;
 }
 
-StepOutcome XEntryPress(UncertaintyState& state, const XEntryTexts& texts,
+StepOutcome XEntryPress(UncertaintyState& state, XSet& x, const XEntryTexts& texts,
                         std::string_view separator) {
-    XSet& x = state.XSet;
     StepOutcome outcome;
     try {
         const int count = ReadInteger(texts.count);
@@ -112,8 +129,10 @@ StepOutcome XEntryPress(UncertaintyState& state, const XEntryTexts& texts,
             for (int p = X_Lsrx; p <= X_Lsry; ++p) {
                 x.value(p, s) = ReadFloat32(texts.values[p - 1], separator);
             }
-            if (!SolutionAdmitted(x, s)) {
-                return Refused(kBadParameters, true);
+            if (const int refused = FirstRefusedParameter(x, s); refused != 0) {
+                StepOutcome refusal = Refused(kBadParameters, true);
+                refusal.refused_field = refused - 1;
+                return refusal;
             }
             ++x.XEntryIndex;
         }
@@ -122,6 +141,7 @@ StepOutcome XEntryPress(UncertaintyState& state, const XEntryTexts& texts,
         return outcome;
     }
     if (x.XEntryIndex > x.nX) {
+        state.XSet = x;
         if (state.ReenterX == 0) {
             return Completed(kEnterCombinations, NextStep::OpenInputY);
         }
@@ -131,9 +151,8 @@ StepOutcome XEntryPress(UncertaintyState& state, const XEntryTexts& texts,
     return outcome;
 }
 
-StepOutcome YEntryPress(UncertaintyState& state, const YEntryTexts& texts,
+StepOutcome YEntryPress(UncertaintyState& state, YSet& y, const YEntryTexts& texts,
                         std::string_view separator) {
-    YSet& y = state.YSet;
     StepOutcome outcome;
     try {
         const int count = ReadInteger(texts.count);
@@ -147,8 +166,10 @@ StepOutcome YEntryPress(UncertaintyState& state, const YEntryTexts& texts,
             for (int f = Y_B; f <= Y_r; ++f) {
                 y.value(f, c) = ReadFloat32(texts.values[f - 1], separator);
             }
-            if (!CombinationAdmitted(y, c)) {
-                return Refused(kBadParameters, true);
+            if (const int refused = FirstRefusedFactor(y, c); refused != 0) {
+                StepOutcome refusal = Refused(kBadParameters, true);
+                refusal.refused_field = refused - 1;
+                return refusal;
             }
             ++y.YEntryIndex;
         }
@@ -157,6 +178,7 @@ StepOutcome YEntryPress(UncertaintyState& state, const YEntryTexts& texts,
         return outcome;
     }
     if (y.YEntryIndex > y.nY) {
+        state.YSet = y;
         if (state.ReenterY == 0) {
             return Completed(kStudyInterrelation, NextStep::EnableInterrelation);
         }
@@ -238,7 +260,7 @@ bool PageShownY(UncertaintyState& state, int step) {
 std::array<std::string, 6> SolutionListTexts(const XSet& x, int s, std::string_view separator) {
     std::array<std::string, 6> texts;
     for (int p = X_Nx; p <= X_Lsry; ++p) {
-        texts[p - 1] = Num4(x.value(p, s), separator);
+        texts[p - 1] = TypedNum4(x.value(p, s), separator);
     }
     return texts;
 }
@@ -246,7 +268,7 @@ std::array<std::string, 6> SolutionListTexts(const XSet& x, int s, std::string_v
 std::array<std::string, 9> CombinationListTexts(const YSet& y, int c, std::string_view separator) {
     std::array<std::string, 9> texts;
     for (int f = Y_B; f <= Y_r; ++f) {
-        texts[f - 1] = Num4(y.value(f, c), separator);
+        texts[f - 1] = TypedNum4(y.value(f, c), separator);
     }
     return texts;
 }

@@ -29,15 +29,26 @@ struct StepOutcome {
     std::optional<StepMessage> message;  // shown after the form is closed, if it closes
     NextStep next = NextStep::None;
     bool count_locked = false;  // the count field is read-only from now on
+    // A refused item: the index of the first field whose value is outside its range (in the
+    // order of the item's texts), for the designer to correct; -1 otherwise.
+    int refused_field = -1;
     // A field text that did not convert, or a value beyond its type: the text for the program's
     // error box (see ErrorBoxText). What was stored before the failing field stays stored.
     std::string failure;
 };
 
-// Start values set by the creation of each form.
-void InputFormCreated(UncertaintyState& state);   // module settings defaults, re-entry flags 0
-void InputXFormCreated(UncertaintyState& state);  // XEntryIndex 1
-void InputYFormCreated(UncertaintyState& state);  // YEntryIndex 1
+// "ОК" of the settings form: the settings chosen there become the module's, and the next entry
+// of X and Y goes forward, not back to the confirmation. The form shows the current settings
+// and nothing changes before this.
+void SettingsAccepted(UncertaintyState& state, const ModuleSettings& chosen);
+
+// The entry forms work on a copy of the stored set, item 1 next. The presses fill the copy; it
+// replaces the stored set (count and items) only when its last item is accepted, so a cancelled,
+// refused or failed entry leaves the stored set exactly as it was.
+XSet InputXFormCreated(const UncertaintyState& state);
+YSet InputYFormCreated(const UncertaintyState& state);
+
+// Start values set by the creation of the criteria and experts' forms.
 void CriteriaFormCreated(UncertaintyState& state);
 void ExpertFormCreated(UncertaintyState& state);
 
@@ -45,8 +56,10 @@ void ExpertFormCreated(UncertaintyState& state);
 bool SolutionCountAdmitted(int count);     // 1..6
 bool CombinationCountAdmitted(int count);  // 1..7
 bool ExpertCountAdmitted(int count);       // 1..5
-bool SolutionAdmitted(const XSet& x, int s);
-bool CombinationAdmitted(const YSet& y, int c);
+// The first parameter of solution s (X_Nx..X_Ty) or factor of combination c (Y_B..Y_r) outside its
+// range, 0 when all lie inside. Nx and Ny must be at least 1, since the model divides by them.
+int FirstRefusedParameter(const XSet& x, int s);
+int FirstRefusedFactor(const YSet& y, int c);
 
 // Texts of the design-solution form: the count, then Nx, Ny, Tx, Ty, Lsrx, Lsry.
 struct XEntryTexts {
@@ -59,9 +72,10 @@ struct YEntryTexts {
     std::array<std::string, 9> values;
 };
 
-StepOutcome XEntryPress(UncertaintyState& state, const XEntryTexts& texts,
+// One press of the entry button on the form's copy `entry`; the completing press stores it.
+StepOutcome XEntryPress(UncertaintyState& state, XSet& entry, const XEntryTexts& texts,
                         std::string_view separator);
-StepOutcome YEntryPress(UncertaintyState& state, const YEntryTexts& texts,
+StepOutcome YEntryPress(UncertaintyState& state, YSet& entry, const YEntryTexts& texts,
                         std::string_view separator);
 
 // "ОК" of the criteria form with the nine boxes as ticked (output order).
@@ -78,7 +92,7 @@ bool PageShownX(UncertaintyState& state, int step);
 bool PageShownY(UncertaintyState& state, int step);
 
 // The list texts of a design solution (Nx, Ny, Tx, Ty, Lsrx, Lsry) and of a combination
-// (B, C, Hx, Hy, Bz, Bp, tr, n, r): Num4 of each value.
+// (B, C, Hx, Hy, Bz, Bp, tr, n, r): TypedNum4 of each value.
 std::array<std::string, 6> SolutionListTexts(const XSet& x, int s, std::string_view separator);
 std::array<std::string, 9> CombinationListTexts(const YSet& y, int c, std::string_view separator);
 

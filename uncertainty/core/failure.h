@@ -13,6 +13,7 @@ enum class FailureKind {
     InvalidOperation,  // zero divided by zero, the square root of a negative value
     Overflow,          // a result beyond the range of its type
     BadNumberText,     // a field text that is not a number
+    UndefinedCost,     // a payoff cell whose formula gives no meaningful cost
 };
 
 inline constexpr const char* kDivisionByZeroMessage = "Floating point division by zero";

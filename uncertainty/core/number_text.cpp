@@ -18,41 +18,12 @@ std::string exponent_digits(int exponent) {
 
 }  // namespace
 
-std::string GeneralNumberText(long double value, std::string_view separator) {
-    if (std::isnan(value)) {
-        return "NAN";
-    }
-    if (std::isinf(value)) {
-        return value > 0 ? "INF" : "-INF";
-    }
-    if (value == 0) {
-        return "0";
-    }
-    // Correct rounding to 15 significant digits of the exact binary value: d.dddddddddddddde±x.
-    char buffer[64];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
-    const std::string_view scientific(buffer, static_cast<std::size_t>(result.ptr - buffer));
+namespace {
 
-    const bool negative = scientific.front() == '-';
-    const std::size_t e_pos = scientific.find('e');
-    std::string digits;
-    for (char c : scientific.substr(0, e_pos)) {
-        if (c >= '0' && c <= '9') {
-            digits += c;
-        }
-    }
-    int exponent10 = 0;
-    const std::string_view exponent_text = scientific.substr(e_pos + 1);
-    std::from_chars(exponent_text.data() + (exponent_text.front() == '+' ? 1 : 0),
-                    exponent_text.data() + exponent_text.size(), exponent10);
-    while (digits.size() > 1 && digits.back() == '0') {
-        digits.pop_back();
-    }
-    // The value is 0.d1...dm x 10^E.
-    const int E = exponent10 + 1;
+// The text of the value 0.d1...dm x 10^E (digits without trailing zeros): fixed notation for
+// E in -3..15, scientific otherwise.
+std::string LaidOut(bool negative, const std::string& digits, int E, std::string_view separator) {
     const int m = static_cast<int>(digits.size());
-
     std::string text = negative ? "-" : "";
     if (E >= -3 && E <= 15) {
         if (E <= 0) {
@@ -83,6 +54,62 @@ std::string GeneralNumberText(long double value, std::string_view separator) {
     return text;
 }
 
+// Lays out a scientific text "-d.ddde+x" of to_chars.
+std::string FromScientific(std::string_view scientific, std::string_view separator) {
+    const bool negative = scientific.front() == '-';
+    const std::size_t e_pos = scientific.find('e');
+    std::string digits;
+    for (char c : scientific.substr(0, e_pos)) {
+        if (c >= '0' && c <= '9') {
+            digits += c;
+        }
+    }
+    int exponent10 = 0;
+    const std::string_view exponent_text = scientific.substr(e_pos + 1);
+    std::from_chars(exponent_text.data() + (exponent_text.front() == '+' ? 1 : 0),
+                    exponent_text.data() + exponent_text.size(), exponent10);
+    while (digits.size() > 1 && digits.back() == '0') {
+        digits.pop_back();
+    }
+    return LaidOut(negative, digits, exponent10 + 1, separator);
+}
+
+std::string SpecialText(long double value) {
+    if (std::isnan(value)) {
+        return "NAN";
+    }
+    if (std::isinf(value)) {
+        return value > 0 ? "INF" : "-INF";
+    }
+    return "0";
+}
+
+}  // namespace
+
+std::string GeneralNumberText(long double value, std::string_view separator) {
+    if (!std::isfinite(value) || value == 0) {
+        return SpecialText(value);
+    }
+    // Correct rounding to 15 significant digits of the exact binary value: d.dddddddddddddde±x.
+    char buffer[64];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
+    return FromScientific(std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)),
+                          separator);
+}
+
+std::string TypedNumberText(float value, std::string_view separator) {
+    if (!std::isfinite(value) || value == 0) {
+        return SpecialText(value);
+    }
+    // The shortest decimal that reads back as this float: 2,30 typed stays 2,3.
+    char buffer[64];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    return FromScientific(std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)),
+                          separator);
+}
+
 std::string FirstChars(std::string_view text, std::size_t count) {
     std::size_t chars = 0;
     std::size_t i = 0;
@@ -107,14 +134,33 @@ std::string Num4(long double value, std::string_view separator) {
     return FirstChars(GeneralNumberText(value, separator), 4);
 }
 
-std::string Cell7(long double value, std::string_view separator) {
-    std::string cell = Num5(value, separator);
+namespace {
+
+std::string PaddedCell(std::string cell) {
     std::size_t chars = 0;
     for (unsigned char c : cell) {
         chars += (c & 0xC0) != 0x80 ? 1 : 0;
     }
     cell.append(7 - chars, ' ');
     return cell;
+}
+
+}  // namespace
+
+std::string Cell7(long double value, std::string_view separator) {
+    return PaddedCell(Num5(value, separator));
+}
+
+std::string TypedNum5(float value, std::string_view separator) {
+    return FirstChars(TypedNumberText(value, separator), 5);
+}
+
+std::string TypedNum4(float value, std::string_view separator) {
+    return FirstChars(TypedNumberText(value, separator), 4);
+}
+
+std::string TypedCell7(float value, std::string_view separator) {
+    return PaddedCell(TypedNum5(value, separator));
 }
 
 namespace {
@@ -160,9 +206,17 @@ long double ReadReal(std::string_view text, std::string_view separator) {
         plain += body[i++];
         ++mantissa_digits;
     }
+    // The masks put a comma into the text whatever the locale, and a designer may type a point:
+    // both are read as the separator, as is the locale's own.
+    std::size_t mark = 0;
     if (!separator.empty() && body.substr(i, separator.size()) == separator) {
+        mark = separator.size();
+    } else if (i < body.size() && (body[i] == ',' || body[i] == '.')) {
+        mark = 1;
+    }
+    if (mark > 0) {
         plain += '.';
-        i += separator.size();
+        i += mark;
         while (i < body.size() && is_digit(body[i])) {
             plain += body[i++];
             ++mantissa_digits;

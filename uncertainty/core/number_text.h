@@ -15,6 +15,10 @@ namespace uncertainty {
 // ("1,5E-5", "2E15"). Zero is "0"; no thousands separator.
 std::string GeneralNumberText(long double value, std::string_view separator);
 
+// The text of a value held as a 32-bit float, as typed: the shortest decimal that reads back as
+// the same float, laid out like GeneralNumberText (2,30 typed gives "2,3", not "2,29999995231628").
+std::string TypedNumberText(float value, std::string_view separator);
+
 // The first `count` characters of a text (all of it when shorter), cut, never rounded or padded.
 std::string FirstChars(std::string_view text, std::size_t count);
 
@@ -23,10 +27,15 @@ std::string Num5(long double value, std::string_view separator);
 std::string Num4(long double value, std::string_view separator);
 // Num5 followed by blanks to exactly seven characters: one cell of a report table.
 std::string Cell7(long double value, std::string_view separator);
+// The same three texts of a value held as a 32-bit float, from TypedNumberText.
+std::string TypedNum5(float value, std::string_view separator);
+std::string TypedNum4(float value, std::string_view separator);
+std::string TypedCell7(float value, std::string_view separator);
 
 // A real in a field text: blanks around it are ignored; an optional sign, digits with at most one
-// separator, and an optional exponent "E" or "e" with an optional sign. Anything else is a
-// BadNumberText failure "'<text>' is not a valid floating point value".
+// separator (the one passed in, a comma or a point), and an optional exponent "E" or "e" with an
+// optional sign. Anything else is a BadNumberText failure "'<text>' is not a valid floating point
+// value".
 long double ReadReal(std::string_view text, std::string_view separator);
 
 // The same, rounded to a 32-bit float as the entry forms store it; a value beyond the float range

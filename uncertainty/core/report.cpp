@@ -92,7 +92,9 @@ std::vector<std::string> ReportLines(const UncertaintyState& state, std::string_
     const int nY = y.nY;
     const ModuleSettings& settings = state.ModuleSettings;
     auto num5 = [&](long double value) { return Num5(value, separator); };
-    auto num4 = [&](long double value) { return Num4(value, separator); };
+    // The entered values are held as floats and written as typed.
+    auto typed5 = [&](float value) { return TypedNum5(value, separator); };
+    auto typed4 = [&](float value) { return TypedNum4(value, separator); };
     auto pair = [&](int k) { return num5(state.PairOutputs[k][s][c]); };
 
     std::vector<std::string> lines = {
@@ -100,19 +102,20 @@ std::vector<std::string> ReportLines(const UncertaintyState& state, std::string_
         "Модуль ЭВА - " + ModuleKindText(settings.ModuleKind),
         "Внешние выводы расположены " + PinLayoutText(settings.PinLayout),
         "Критерий размещения элементов - " + PlacementCriterionText(settings.PlacementCriterion),
-        "Коэффициент связности элементов B: " + num5(y.value(Y_B, c)),
-        "Шаг размещения элементов по оси X Tx: " + num5(x.value(X_Tx, s)),
-        "Шаг размещения элементов по оси Y Ty: " + num5(x.value(X_Ty, s)),
-        "Количество элементов по оси X Nx: " + num5(x.value(X_Nx, s)),
-        "Количество элементов по оси Y Ny: " + num5(x.value(X_Ny, s)),
-        "Среднее количество активных выводов элемента C: " + num5(y.value(Y_C, c)),
-        "Количество соединений, блокируемых внешним выводом по X Hx: " + num5(y.value(Y_Hx, c)),
-        "Количество соединений, блокируемых внешним выводом по Y Hy: " + num5(y.value(Y_Hy, c)),
-        "Количество каналов трассировки, блокируемых шинами ЗЕМЛЯ Bz: " + num5(y.value(Y_Bz, c)),
-        "Количество каналов трассировки, блокируемых шинами ПИТАНИЕ Bp: " + num5(y.value(Y_Bp, c)),
-        "Шаг сетки трассировки сигнальных соединений tr: " + num4(y.value(Y_tr, c)),
-        "Средний размер цепи активных выводов элементов n: " + num4(y.value(Y_n, c)),
-        "Постоянная Рента r: " + num4(y.value(Y_r, c)),
+        "Коэффициент связности элементов B: " + typed5(y.value(Y_B, c)),
+        "Шаг размещения элементов по оси X Tx: " + typed5(x.value(X_Tx, s)),
+        "Шаг размещения элементов по оси Y Ty: " + typed5(x.value(X_Ty, s)),
+        "Количество элементов по оси X Nx: " + typed5(x.value(X_Nx, s)),
+        "Количество элементов по оси Y Ny: " + typed5(x.value(X_Ny, s)),
+        "Среднее количество активных выводов элемента C: " + typed5(y.value(Y_C, c)),
+        "Количество соединений, блокируемых внешним выводом по X Hx: " + typed5(y.value(Y_Hx, c)),
+        "Количество соединений, блокируемых внешним выводом по Y Hy: " + typed5(y.value(Y_Hy, c)),
+        "Количество каналов трассировки, блокируемых шинами ЗЕМЛЯ Bz: " + typed5(y.value(Y_Bz, c)),
+        "Количество каналов трассировки, блокируемых шинами ПИТАНИЕ Bp: " +
+            typed5(y.value(Y_Bp, c)),
+        "Шаг сетки трассировки сигнальных соединений tr: " + typed4(y.value(Y_tr, c)),
+        "Средний размер цепи активных выводов элементов n: " + typed4(y.value(Y_n, c)),
+        "Постоянная Рента r: " + typed4(y.value(Y_r, c)),
         "Средняя длина межэлементных связей по оси X Lsrx: " + pair(OUT_Lsrx),
         "Средняя длина межэлементных связей по оси Y Lsry: " + pair(OUT_Lsry),
         "Количество внешних выводов модуля V: " + pair(OUT_V),
@@ -158,7 +161,7 @@ std::vector<std::string> ReportLines(const UncertaintyState& state, std::string_
     for (int i = 1; i <= nX; ++i) {
         std::string row = IndexCell('X', i);
         for (int p = X_Nx; p <= X_Lsry; ++p) {
-            row += Cell7(x.value(p, i), separator);
+            row += TypedCell7(x.value(p, i), separator);
         }
         lines.push_back(row);
     }
@@ -170,7 +173,7 @@ std::vector<std::string> ReportLines(const UncertaintyState& state, std::string_
     for (int j = 1; j <= nY; ++j) {
         std::string row = IndexCell('Y', j);
         for (int f = Y_B; f <= Y_r; ++f) {
-            row += Cell7(y.value(f, j), separator);
+            row += TypedCell7(y.value(f, j), separator);
         }
         lines.push_back(row);
     }

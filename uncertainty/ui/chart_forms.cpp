@@ -214,6 +214,7 @@ TGrafF::TGrafF(Program& program, QWidget* owner)
         chart->setGeometry(place.left, place.top, place.width, place.height);
         const QMargins hidden = HiddenEdges(c);
         chart->setContentsMargins(hidden);
+        chart->SetDecimalSeparator(Utf8(program_.separator));
         charts_[c - 1] = chart;
     }
     Panel1 = new platform::Panel("Panel1", this);

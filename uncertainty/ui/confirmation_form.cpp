@@ -174,7 +174,7 @@ void TreqF::FormCreate() {
         }
         for (int s = 1; s <= x.nX; ++s) {
             for (int p = X_Nx; p <= X_Lsry; ++p) {
-                XCell(p, s)->setText(Utf8(GeneralNumberText(x.value(p, s), program_.separator)));
+                XCell(p, s)->setText(Utf8(TypedNumberText(x.value(p, s), program_.separator)));
             }
         }
     }
@@ -185,7 +185,7 @@ void TreqF::FormCreate() {
         }
         for (int c = 1; c <= y.nY; ++c) {
             for (int f = Y_B; f <= Y_r; ++f) {
-                YCell(f, c)->setText(Utf8(GeneralNumberText(y.value(f, c), program_.separator)));
+                YCell(f, c)->setText(Utf8(TypedNumberText(y.value(f, c), program_.separator)));
             }
         }
     }

@@ -86,9 +86,6 @@ TInputF::TInputF(Program& program, QWidget* owner)
          "Связанные между собой элементы располагаются случайным образом"},
         this);
     RadioGroup2->setGeometry(8, 214, 515, 90);
-    for (platform::RadioGroup* group : {RadioGroup3, RadioGroup1, RadioGroup2}) {
-        group->SetItemIndex(0);
-    }
     RadioGroup3->on_click = [this] { RunGuarded(this, [this] { RadioGroup3Click(); }); };
     RadioGroup1->on_click = [this] { RunGuarded(this, [this] { RadioGroup1Click(); }); };
     RadioGroup2->on_click = [this] { RunGuarded(this, [this] { RadioGroup2Click(); }); };
@@ -102,31 +99,36 @@ TInputF::TInputF(Program& program, QWidget* owner)
 }
 
 void TInputF::FormCreate() {
-    InputFormCreated(program_.state);
+    // The form shows the settings as they are, the defaults before any were chosen.
+    chosen_ = program_.state.ModuleSettings;
+    RadioGroup3->SetItemIndex(chosen_.ModuleKind);
+    RadioGroup1->SetItemIndex(chosen_.PinLayout - 1);
+    RadioGroup2->SetItemIndex(chosen_.PlacementCriterion - 1);
 }
 
 void TInputF::RadioGroup3Click() {
     const int item = RadioGroup3->ItemIndex();
     if (item >= 0) {
-        program_.state.ModuleSettings.ModuleKind = static_cast<std::uint8_t>(item);
+        chosen_.ModuleKind = static_cast<std::uint8_t>(item);
     }
 }
 
 void TInputF::RadioGroup1Click() {
     const int item = RadioGroup1->ItemIndex();
     if (item >= 0) {
-        program_.state.ModuleSettings.PinLayout = static_cast<std::uint8_t>(item + 1);
+        chosen_.PinLayout = static_cast<std::uint8_t>(item + 1);
     }
 }
 
 void TInputF::RadioGroup2Click() {
     const int item = RadioGroup2->ItemIndex();
     if (item >= 0) {
-        program_.state.ModuleSettings.PlacementCriterion = static_cast<std::uint8_t>(item + 1);
+        chosen_.PlacementCriterion = static_cast<std::uint8_t>(item + 1);
     }
 }
 
 void TInputF::Button1Click() {
+    SettingsAccepted(program_.state, chosen_);
     OpenStep(program_, this, nullptr, this, program_.InputxF);
 }
 
@@ -153,7 +155,7 @@ TInputxF::TInputxF(Program& program, QWidget* owner)
 }
 
 void TInputxF::FormCreate() {
-    InputXFormCreated(program_.state);
+    entry_ = InputXFormCreated(program_.state);
 }
 
 void TInputxF::Button1Click() {
@@ -162,12 +164,15 @@ void TInputxF::Button1Click() {
     for (std::size_t i = 0; i < Values.size(); ++i) {
         texts.values[i] = Std(Values[i]->Text());
     }
-    const StepOutcome outcome = XEntryPress(program_.state, texts, program_.separator);
+    const StepOutcome outcome = XEntryPress(program_.state, entry_, texts, program_.separator);
     if (outcome.count_locked) {
         MaskEdit1->SetReadOnly(true);
     }
-    Label9->setText(QString::number(program_.state.XSet.XEntryIndex));
+    Label9->setText(QString::number(entry_.XEntryIndex));
     FollowStep(program_, this, outcome);
+    if (outcome.refused_field >= 0) {
+        Values[static_cast<std::size_t>(outcome.refused_field)]->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void TInputxF::Button2Click() {
@@ -193,7 +198,7 @@ TInputy2F::TInputy2F(Program& program, QWidget* owner)
 }
 
 void TInputy2F::FormCreate() {
-    InputYFormCreated(program_.state);
+    entry_ = InputYFormCreated(program_.state);
 }
 
 void TInputy2F::Button2Click() {
@@ -202,12 +207,15 @@ void TInputy2F::Button2Click() {
     for (std::size_t i = 0; i < Values.size(); ++i) {
         texts.values[i] = Std(Values[i]->Text());
     }
-    const StepOutcome outcome = YEntryPress(program_.state, texts, program_.separator);
+    const StepOutcome outcome = YEntryPress(program_.state, entry_, texts, program_.separator);
     if (outcome.count_locked) {
         MaskEdit1->SetReadOnly(true);
     }
-    Label20->setText(QString::number(program_.state.YSet.YEntryIndex));
+    Label20->setText(QString::number(entry_.YEntryIndex));
     FollowStep(program_, this, outcome);
+    if (outcome.refused_field >= 0) {
+        Values[static_cast<std::size_t>(outcome.refused_field)]->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void TInputy2F::Button3Click() {

@@ -34,6 +34,8 @@ class TInputF : public platform::Form {
 
   private:
     Program& program_;
+    // The settings as chosen on this form; they become the module's on "ОК".
+    ModuleSettings chosen_;
 };
 
 class TInputxF : public platform::Form {
@@ -55,6 +57,7 @@ class TInputxF : public platform::Form {
 
   private:
     Program& program_;
+    XSet entry_;  // stored only when its last solution is accepted
 };
 
 class TInputy2F : public platform::Form {
@@ -76,6 +79,7 @@ class TInputy2F : public platform::Form {
 
   private:
     Program& program_;
+    YSet entry_;  // stored only when its last combination is accepted
 };
 
 }  // namespace uncertainty

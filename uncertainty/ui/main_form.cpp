@@ -59,23 +59,24 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::N2Click() {
-    OpenStep(program_, nullptr, nullptr, this, program_.InputF);
+    ShowStep(program_, this, program_.InputF);
 }
 
 void TForm1::N7Click() {
-    OpenStep(program_, nullptr, nullptr, this, program_.InpgrfF);
+    ShowStep(program_, this, program_.InpgrfF);
 }
 
 void TForm1::N3Click() {
-    OpenStep(program_, nullptr, nullptr, this, program_.reqF);
+    ShowStep(program_, this, program_.reqF);
 }
 
 void TForm1::N4Click() {
-    OpenStep(program_, nullptr, nullptr, this, program_.AboutF);
+    ShowStep(program_, this, program_.AboutF);
 }
 
 void TForm1::N9Click() {
-    OpenStep(program_, nullptr, nullptr, this, program_.ScreenF, true);
+    // A new screen, so that it shows the report as it is now.
+    OpenStep(program_, nullptr, nullptr, this, program_.ScreenF);
 }
 
 void TForm1::N10Click() {

@@ -10,10 +10,8 @@
 
 namespace uncertainty {
 
-TScreenF::TScreenF(Program& program, QWidget* owner, bool load_report)
-    : platform::Form("ScreenF", "Результаты проектирования", 571, 415, owner),
-      program_(program),
-      load_report_(load_report) {
+TScreenF::TScreenF(Program& program, QWidget* owner)
+    : platform::Form("ScreenF", "Результаты проектирования", 571, 415, owner), program_(program) {
     Memo1 = new platform::Memo("Memo1", this);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QFont font = platform::FixedPitchFont("Fixedsys");
@@ -34,9 +32,6 @@ TScreenF::TScreenF(Program& program, QWidget* owner, bool load_report)
 }
 
 void TScreenF::FormCreate() {
-    if (!load_report_) {
-        return;
-    }
     Memo1->SetText(Utf8(ReportText(program_.report_path)));
 }
 

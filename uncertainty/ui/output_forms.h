@@ -12,8 +12,7 @@ namespace uncertainty {
 class TScreenF : public platform::Form {
     Q_OBJECT
   public:
-    // `load_report` is false for the form made at program start, which reads nothing.
-    TScreenF(Program& program, QWidget* owner, bool load_report = false);
+    TScreenF(Program& program, QWidget* owner);
 
     void FormCreate();
     void Button1Click();
@@ -23,7 +22,6 @@ class TScreenF : public platform::Form {
 
   private:
     Program& program_;
-    bool load_report_;
 };
 
 class TAboutF : public platform::Form {

@@ -15,8 +15,8 @@
 namespace uncertainty {
 
 Program::~Program() {
-    // The main form first: it owns the forms its menu opened, which may name the start forms.
-    start_forms.clear();
+    // The main form owns every other form, directly or through the step that opened it.
+    main_form.reset();
 }
 
 QString Utf8(std::string_view text) {
@@ -84,7 +84,8 @@ void FollowStep(Program& program, QWidget* form, const StepOutcome& outcome) {
             OpenStep(program, form, message, form, program.ExpertF);
             break;
         case NextStep::OpenResult:
-            OpenStep(program, form, message, form, program.ResultF, true);
+            form->close();
+            DecideAndShowResult(program, form, message);
             break;
     }
 }

@@ -2,6 +2,7 @@
 // The running program: its program-wide records, the decimal separator read at start, the newest
 // form of each class, and the one way every step opens the next.
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <filesystem>
@@ -45,27 +46,28 @@ struct Program {
     // Ends the application; the windows of a test replace it.
     std::function<void()> terminate;
 
-    // The newest instance of every form class.
+    // The newest instance of every form class; null until the step is first used. Only the main
+    // form is made at start: what the other forms' creation would leave at start is held in
+    // `state` from the beginning.
     TForm1* Form1 = nullptr;
-    TInputF* InputF = nullptr;
-    TInputxF* InputxF = nullptr;
-    TInputy2F* Inputy2F = nullptr;
-    TInpgrfF* InpgrfF = nullptr;
-    TSelGrfF* SelGrfF = nullptr;
-    TGrafF* GrafF = nullptr;
-    TExpertF* ExpertF = nullptr;
-    TMatrSelF* MatrSelF = nullptr;
-    TreqF* reqF = nullptr;
-    TResultF* ResultF = nullptr;
-    TAboutF* AboutF = nullptr;
-    TScreenF* ScreenF = nullptr;
+    QPointer<TInputF> InputF;
+    QPointer<TInputxF> InputxF;
+    QPointer<TInputy2F> Inputy2F;
+    QPointer<TInpgrfF> InpgrfF;
+    QPointer<TSelGrfF> SelGrfF;
+    QPointer<TGrafF> GrafF;
+    QPointer<TExpertF> ExpertF;
+    QPointer<TMatrSelF> MatrSelF;
+    QPointer<TreqF> reqF;
+    QPointer<TResultF> ResultF;
+    QPointer<TAboutF> AboutF;
+    QPointer<TScreenF> ScreenF;
 
-    // The forms made at start, owned by the program itself.
-    std::vector<std::unique_ptr<QWidget>> start_forms;
+    // The main form, owned by the program itself.
+    std::unique_ptr<QWidget> main_form;
 };
 
-// Creates the thirteen forms in their order, each running its creation handler, and returns the
-// main form, not yet shown.
+// Creates the main form, running its creation handler, and returns it, not yet shown.
 TForm1* StartProgram(Program& program);
 
 QString Utf8(std::string_view text);
@@ -80,12 +82,16 @@ void RunGuarded(QWidget* owner, const std::function<void()>& handler);
 
 // Opening a step: `closing` (the pressed step form, or nullptr for a menu command) is hidden, the
 // step's message shown, a new F owned by `owner` created (its creation handler runs), made the
-// class's newest instance and shown.
+// class's newest instance and shown. One form of a step is live at a time: the step's earlier
+// form, if still open, is closed first, so no two forms write the step's records.
 template <typename F, typename... Args>
 F* OpenStep(Program& program, QWidget* closing, const StepMessage* message, QWidget* owner,
-            F*& newest, Args&&... args) {
+            QPointer<F>& newest, Args&&... args) {
     if (closing != nullptr) {
         closing->close();
+    }
+    if (newest != nullptr && newest->isVisible()) {
+        newest->close();
     }
     if (message != nullptr) {
         ShowStepMessage(closing != nullptr ? closing : owner, *message);
@@ -94,6 +100,17 @@ F* OpenStep(Program& program, QWidget* closing, const StepMessage* message, QWid
     newest = form;
     form->ShowModeless();
     return form;
+}
+
+// A menu command's step: the step's form, if it is open, is brought forward with what the
+// designer typed there; otherwise a new one opens.
+template <typename F>
+F* ShowStep(Program& program, QWidget* owner, QPointer<F>& newest) {
+    if (newest != nullptr && newest->isVisible()) {
+        newest->ShowModeless();
+        return newest;
+    }
+    return OpenStep(program, nullptr, nullptr, owner, newest);
 }
 
 // What a step form does after its press: the error box of a failure, the refusal's message, or the

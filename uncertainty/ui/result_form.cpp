@@ -59,10 +59,10 @@ QLabel* TResultF::Add(int number, const QString& text, int x, int y) {
     return label;
 }
 
-TResultF::TResultF(Program& program, QWidget* owner, bool run_decision)
+TResultF::TResultF(Program& program, QWidget* owner, const ResultTexts& texts)
     : platform::Form("ResultF", "Базовое конструктивное решение", 514, 400, owner),
       program_(program),
-      run_decision_(run_decision) {
+      texts_(texts) {
     Panel1 = new platform::Panel("Panel1", this);
     Panel1->setGeometry(0, 0, 514, 330);
     // Each text of the head line follows its fixed caption, as in the report.
@@ -113,40 +113,24 @@ TResultF::TResultF(Program& program, QWidget* owner, bool run_decision)
 }
 
 void TResultF::FormCreate() {
-    if (!run_decision_) {
-        return;
+    const ResultTexts& texts = texts_;
+    Label(50)->setText(Utf8(texts.ModuleKindText));
+    Label(51)->setText(Utf8(texts.PinLayoutText));
+    Label(52)->setText(Utf8(texts.PlacementCriterionText));
+    for (std::size_t i = 0; i < kInputRows.size(); ++i) {
+        Label(kInputRows[i].value)->setText(Utf8(texts.inputs[i]));
     }
-    const DecisionOutcome outcome =
-        RunDecision(program_.state, program_.report_path, program_.separator);
-    if (outcome.computed) {
-        const ResultTexts& texts = outcome.texts;
-        Label(50)->setText(Utf8(texts.ModuleKindText));
-        Label(51)->setText(Utf8(texts.PinLayoutText));
-        Label(52)->setText(Utf8(texts.PlacementCriterionText));
-        for (std::size_t i = 0; i < kInputRows.size(); ++i) {
-            Label(kInputRows[i].value)->setText(Utf8(texts.inputs[i]));
-        }
-        for (std::size_t i = 0; i + 1 < kOutputRows.size(); ++i) {
-            Label(kOutputRows[i].value)->setText(Utf8(texts.outputs[i]));
-        }
-        Label(42)->setText(Utf8(texts.Q));
-        if (!texts.QRowShown) {
-            Label(49)->hide();
-            Label(42)->hide();
-            Bevel29->hide();
-        }
-        for (int number : {50, 51, 52}) {
-            Label(number)->adjustSize();
-        }
+    for (std::size_t i = 0; i + 1 < kOutputRows.size(); ++i) {
+        Label(kOutputRows[i].value)->setText(Utf8(texts.outputs[i]));
     }
-    if (outcome.menu_enabled) {
-        TForm1* main = program_.Form1;
-        main->N8->menuAction()->setEnabled(true);
-        main->N9->setEnabled(true);
-        main->N10->setEnabled(true);
+    Label(42)->setText(Utf8(texts.Q));
+    if (!texts.QRowShown) {
+        Label(49)->hide();
+        Label(42)->hide();
+        Bevel29->hide();
     }
-    if (!outcome.failure.empty()) {
-        ShowFailure(this, outcome.failure);
+    for (int number : {50, 51, 52}) {
+        Label(number)->adjustSize();
     }
 }
 
@@ -158,6 +142,25 @@ void TResultF::Button2Click() {
     if (program_.terminate) {
         program_.terminate();
     }
+}
+
+void DecideAndShowResult(Program& program, QWidget* owner, const StepMessage* message) {
+    const DecisionOutcome outcome =
+        RunDecision(program.state, program.report_path, program.separator);
+    if (!outcome.computed) {
+        ShowFailure(program.Form1, outcome.failure);
+        return;
+    }
+    if (message != nullptr) {
+        ShowStepMessage(owner, *message);
+    }
+    if (outcome.menu_enabled) {
+        TForm1* main = program.Form1;
+        main->N8->menuAction()->setEnabled(true);
+        main->N9->setEnabled(true);
+        main->N10->setEnabled(true);
+    }
+    OpenStep(program, nullptr, nullptr, owner, program.ResultF, outcome.texts);
 }
 
 }  // namespace uncertainty

@@ -1,12 +1,13 @@
 #pragma once
-// The result form: created by the experts' step it runs the whole decision, shows the base design
-// solution and writes the report; the one made at start does nothing.
+// The result form: the base design solution of a decision that succeeded. The experts' step runs
+// the decision first and opens the form only when the decision and its report succeeded.
 
 #include <QLabel>
 #include <map>
 
 #include "platform/forms/form.h"
 #include "platform/forms/panel.h"
+#include "uncertainty/core/decision.h"
 #include "uncertainty/ui/program.h"
 
 class QFrame;
@@ -17,8 +18,7 @@ namespace uncertainty {
 class TResultF : public platform::Form {
     Q_OBJECT
   public:
-    // `run_decision` is false for the form made at program start.
-    TResultF(Program& program, QWidget* owner, bool run_decision = false);
+    TResultF(Program& program, QWidget* owner, const ResultTexts& texts);
 
     void FormCreate();
     void Button1Click();
@@ -37,8 +37,13 @@ class TResultF : public platform::Form {
     QLabel* Add(int number, const QString& text, int x, int y);
 
     Program& program_;
-    bool run_decision_;
+    ResultTexts texts_;
     std::map<int, QLabel*> labels_;
 };
+
+// The experts' last pick: the decision run and its report; when both succeed the step's message
+// (`message`), the output commands of the main menu and a new result form owned by `owner`. A
+// failure is shown over the main form, and nothing else changes.
+void DecideAndShowResult(Program& program, QWidget* owner, const StepMessage* message);
 
 }  // namespace uncertainty

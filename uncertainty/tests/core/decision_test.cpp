@@ -203,38 +203,89 @@ TEST_F(ReportFile, SevenCombinationsWidenTheTable) {
     EXPECT_EQ(section[3].size(), 84u);
 }
 
-TEST_F(ReportFile, ModelFailureLeavesTheOldReportAndTheWinner) {
+TEST_F(ReportFile, ThePointSeparatorRunsTheSameRoad) {
+    UncertaintyState state = SmallDecision();
+    ASSERT_TRUE(RunDecision(state, path_, ".").computed);
+    const auto expected = testing::SmallDecisionReport("0,62", "0,625  ", ".");
+    EXPECT_EQ(expected[23], "Габаритные размеры коммутационного поля по оси X Ox: 127.5");
+    EXPECT_EQ(*common::read_file(path_), common::to_cp1251(common::join_crlf_lines(expected)));
+}
+
+TEST_F(ReportFile, TypedValuesAreWrittenAsTyped) {
+    UncertaintyState state = SmallDecision();
+    // n typed 2,30 and r 0,70: held as floats a little below, written as typed.
+    state.YSet.value(Y_n, 2) = 2.3f;
+    state.YSet.value(Y_r, 2) = 0.7f;
+    ComputeDecision(state);
+    const auto lines = ReportLines(state, ",");
+    EXPECT_EQ(lines[15], "Средний размер цепи активных выводов элементов n: 2,3");
+    EXPECT_EQ(lines[16], "Постоянная Рента r: 0,7");
+    EXPECT_EQ(lines.end()[-8],
+              "Y2     2      7      2      1      3      3      1,25   2,3    0,7    ");
+    const ResultTexts texts = ResultFormTexts(state, ",");
+    EXPECT_EQ(texts.inputs[11], "2,3");
+    EXPECT_EQ(texts.inputs[12], "0,7");
+}
+
+// Fields of the records a failed run must leave alone.
+void ExpectUnchanged(const UncertaintyState& before, const UncertaintyState& after) {
+    EXPECT_EQ(after.ChosenX, before.ChosenX);
+    EXPECT_EQ(after.ChosenY, before.ChosenY);
+    EXPECT_EQ(after.ResultReady, before.ResultReady);
+    EXPECT_EQ(after.SlotCount, before.SlotCount);
+    for (int p = 1; p <= kSlotCapacity; ++p) {
+        EXPECT_EQ(after.OpinionSlots[p], before.OpinionSlots[p]) << p;
+    }
+    for (int k = 1; k <= kOutputCount; ++k) {
+        for (int i = 1; i <= kMaxSolutions; ++i) {
+            for (int j = 1; j <= kMaxCombinations; ++j) {
+                EXPECT_EQ(after.PairOutputs[k][i][j], before.PairOutputs[k][i][j]);
+            }
+        }
+        for (int r = 1; r <= kRuleCount; ++r) {
+            EXPECT_EQ(after.ChosenValues[k][r], before.ChosenValues[k][r]);
+        }
+        for (int i = 1; i <= PayoffMatrix::rows; ++i) {
+            for (int j = 1; j <= PayoffMatrix::columns; ++j) {
+                EXPECT_EQ(after.PayoffMatrices[k](i, j), before.PayoffMatrices[k](i, j));
+            }
+        }
+    }
+}
+
+TEST_F(ReportFile, ModelFailureChangesNeitherTheRecordsNorTheReport) {
     ASSERT_TRUE(common::write_file_atomic(path_, "old").ok());
     UncertaintyState state = SmallDecision();
     state.XSet.value(X_Nx, 2) = 0;
     state.ChosenX = 3;
+    const UncertaintyState before = state;
     const DecisionOutcome outcome = RunDecision(state, path_, ",");
     EXPECT_EQ(outcome.failure, "Floating point division by zero");
     EXPECT_FALSE(outcome.computed);
     EXPECT_FALSE(outcome.menu_enabled);
-    EXPECT_EQ(state.ChosenX, 3);
-    EXPECT_EQ(state.ResultReady, 0);
-    // The pairs done before the failure stay.
-    EXPECT_EQ(state.PairOutputs[OUT_Ox][1][2], 127.5L);
+    ExpectUnchanged(before, state);
     EXPECT_EQ(*common::read_file(path_), "old");
 }
 
-TEST_F(ReportFile, FailedWriteIsReportedAndKeepsTheOldFile) {
+TEST_F(ReportFile, FailedWriteIsReportedAndChangesNothing) {
     ASSERT_TRUE(common::write_file_atomic(path_, "old").ok());
     UncertaintyState state = SmallDecision();
+    const UncertaintyState before = state;
     DecisionOutcome outcome;
     {
         common::testing::FileSizeLimit limit(16);
         outcome = RunDecision(state, path_, ",");
     }
     EXPECT_FALSE(outcome.failure.empty());
-    EXPECT_TRUE(outcome.computed);
+    EXPECT_FALSE(outcome.computed);
     EXPECT_FALSE(outcome.menu_enabled);
+    ExpectUnchanged(before, state);
     EXPECT_EQ(*common::read_file(path_), "old");
 
     UncertaintyState again = SmallDecision();
     outcome = RunDecision(again, folder_ / "missing" / kReportFileName, ",");
     EXPECT_FALSE(outcome.failure.empty());
+    EXPECT_EQ(again.ResultReady, 0);
 
     // A report the designer made read-only is kept, whoever runs the program.
     std::filesystem::permissions(path_, std::filesystem::perms::owner_read);
@@ -243,6 +294,41 @@ TEST_F(ReportFile, FailedWriteIsReportedAndKeepsTheOldFile) {
     EXPECT_FALSE(outcome.failure.empty());
     EXPECT_FALSE(outcome.menu_enabled);
     EXPECT_EQ(*common::read_file(path_), "old");
+}
+
+// One element along X and 17 along Y on a printed board: by hand, l = 96.5, V = 14·17^0.625 =
+// 82.25, Lsum = 115197, Ox = 67.5, Oy = 1053.5, so Ox·Oy/tr - Lsum/2 = -708.8 and Q = -51884.
+UncertaintyState NegativeViaDenominator() {
+    UncertaintyState state;
+    state.ModuleSettings = {1, 1, 1};
+    state.XSet.nX = 1;
+    state.YSet.nY = 1;
+    SetSolution(state, 1, {1, 17, 28, 33, 10.5f, 14.5f});
+    SetCombination(state, 1, {96, 14, 1, 1, 3, 3, 1.25f, 2.3f, 0.7f});
+    AddExpert(state, 1, 1);
+    return state;
+}
+
+TEST_F(ReportFile, AViaCountWithoutAPositiveDenominatorStopsAQRun) {
+    UncertaintyState state = NegativeViaDenominator();
+    state.CriterionFlags[OUT_Lsrx] = 1;
+    state.CriterionFlags[OUT_Q] = 1;
+    const UncertaintyState before = state;
+    const DecisionOutcome outcome = RunDecision(state, path_, ",");
+    EXPECT_EQ(outcome.failure, ViaCountFailureText(1, 1));
+    EXPECT_EQ(outcome.failure,
+              "Количество межслойных переходов Q для проектного решения X1 при сочетании "
+              "неопределенных факторов Y1 не определено: Ox·Oy/tr не превышает Lsum/2");
+    EXPECT_FALSE(outcome.computed);
+    ExpectUnchanged(before, state);
+    EXPECT_FALSE(fs::exists(path_));
+
+    // Without Q ticked the run goes on as before, and Q keeps its value: with V cut to 82,
+    // Oy = 1053.56, Lsum = 115105 and Q = -55578.17, cut toward zero.
+    UncertaintyState without = NegativeViaDenominator();
+    without.CriterionFlags[OUT_Lsrx] = 1;
+    ASSERT_TRUE(RunDecision(without, path_, ",").computed);
+    EXPECT_EQ(without.PairOutputs[OUT_Q][1][1], -55578.0L);
 }
 
 }  // namespace

@@ -83,12 +83,39 @@ TEST(ReadReal, AcceptsNumbersWithTheUsersSeparator) {
     EXPECT_EQ(ReadReal("1E3", ","), 1000.0L);
     EXPECT_EQ(ReadReal("2,5e-1", ","), 0.25L);
     EXPECT_EQ(ReadReal("2.5", "."), 2.5L);
+}
+
+TEST(ReadReal, TheMasksCommaAndAPointWhateverTheSeparator) {
+    // The masks put a comma into the text under every locale.
+    EXPECT_EQ(ReadReal("1,25", "."), 1.25L);
+    EXPECT_EQ(ReadReal("2.30", ","), 2.3L);
+    EXPECT_EQ(ReadFloat32("0,70", "."), 0.7f);
+    EXPECT_EQ(ReadReal("2٫5", "٫"), 2.5L);
+    EXPECT_EQ(ReadReal("2,5", "٫"), 2.5L);
+}
+
+TEST(TypedNumberText, TheShortestDecimalOfTheFloat) {
+    const struct {
+        float value;
+        const char* text;
+    } cases[] = {{2.3f, "2,3"},         {0.7f, "0,7"},       {10.5f, "10,5"},    {1.25f, "1,25"},
+                 {100.0f, "100"},       {0.0f, "0"},         {-12.5f, "-12,5"},  {3.01f, "3,01"},
+                 {0.00015f, "0,00015"}, {1.5e-5f, "1,5E-5"}, {2.5e16f, "2,5E16"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(TypedNumberText(c.value, ","), c.text) << c.value;
+    }
+    EXPECT_EQ(TypedNumberText(2.3f, "."), "2.3");
+    // The widths of the report and the lists then apply.
+    EXPECT_EQ(TypedNum4(2.3f, ","), "2,3");
+    EXPECT_EQ(TypedNum5(0.7f, ","), "0,7");
+    EXPECT_EQ(TypedCell7(2.3f, ","), "2,3    ");
+    EXPECT_EQ(TypedNum5(123456.0f, ","), "12345");
     EXPECT_EQ(ReadReal("007", ","), 7.0L);
 }
 
 TEST(ReadReal, RefusesWhatIsNotANumber) {
-    for (const char* text : {"", "   ", " ,  ", "2.30", "1, 5", "1 5", "1e", "1E+", "--1", "inf",
-                             "nan", "0x10", "1,2,3", "_"}) {
+    for (const char* text : {"", "   ", " ,  ", " .  ", "1.2,3", "1, 5", "1 5", "1e", "1E+", "--1",
+                             "inf", "nan", "0x10", "1,2,3", "_"}) {
         try {
             ReadReal(text, ",");
             ADD_FAILURE() << text;

@@ -70,11 +70,27 @@ TEST(Sweep, FailuresStopWhereTheyOccur) {
         EXPECT_EQ(state.SweepOutputs[OUT_Lsrx][SweepIndex(SW_Ny, 2)], -1.0L);
     }
     {
-        // Under a point separator the first tr field fails: entries 1..70 are new.
+        // The masks' comma reads under a point separator too, with the same tables.
+        UncertaintyState comma;
+        UncertaintyState point;
+        EXPECT_TRUE(SweepPress(comma, InitialSweepTexts(), ",").admitted);
+        EXPECT_TRUE(SweepPress(point, InitialSweepTexts(), ".").admitted);
+        for (int e = 1; e <= kSweepEntries; ++e) {
+            EXPECT_EQ(point.SweepValues[e], comma.SweepValues[e]) << e;
+            EXPECT_EQ(point.SweepOutputs[OUT_Q][e], comma.SweepOutputs[OUT_Q][e]) << e;
+        }
+        EXPECT_EQ(BuildCharts(point, ".")[0].labels[0], "2");
+        SweepParamChosen(point, 10);
+        EXPECT_EQ(BuildCharts(point, ".")[6].labels[0], "1.25");
+    }
+    {
+        // A tr field with an empty place fails: entries 1..70 are new.
         UncertaintyState state;
         state.SweepValues[71] = -1;
-        const SweepOutcome outcome = SweepPress(state, InitialSweepTexts(), ".");
-        EXPECT_EQ(outcome.failure, "'1,25' is not a valid floating point value");
+        SweepTexts texts = InitialSweepTexts();
+        texts[SW_tr - 1][0] = "1, 5";
+        const SweepOutcome outcome = SweepPress(state, texts, ".");
+        EXPECT_EQ(outcome.failure, "'1, 5' is not a valid floating point value");
         EXPECT_EQ(state.SweepValues[70], 5.0L);  // Bp, value 7
         EXPECT_EQ(state.SweepValues[71], -1.0L);
         EXPECT_EQ(state.SweepOutputs[OUT_V][1], 0.0L);

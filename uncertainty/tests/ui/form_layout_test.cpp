@@ -88,7 +88,12 @@ TEST_F(FormLayout, EveryFormShowsItsTextsWhole) {
     program.state.SlotCount = 2;
     for (const std::uint8_t kind : {0, 1}) {
         program.state.ModuleSettings = {kind, 3, 2};
-        auto* result = new TResultF(program, run.main, true);
+        const DecisionOutcome decided =
+            RunDecision(program.state, program.report_path, program.separator);
+        ASSERT_TRUE(decided.computed);
+        auto* result = new TResultF(program, run.main, decided.texts);
+        EXPECT_EQ(result->Label(50)->text(),
+                  kind == 1 ? "печатная плата" : "интегральная микросхема");
         EXPECT_TRUE(Readable(result)) << "module kind " << int(kind);
     }
 }

@@ -8,6 +8,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "common/text_file.h"
 
 #include "uncertainty/tests/ui/ui_test_support.h"
 #include "uncertainty/ui/chart_forms.h"
@@ -80,7 +84,7 @@ TEST_F(StepForms, DesignSolutionCountAndPitchesAreRangeChecked) {
     EXPECT_EQ(boxes.seen(), std::vector<SeenBox>(2, kBadParametersBox));
     EXPECT_TRUE(x->MaskEdit1->isReadOnly());
     EXPECT_EQ(x->Label9->text(), "1");
-    EXPECT_EQ(program.state.XSet.nX, 1);
+    EXPECT_EQ(program.state.XSet.nX, 0);
     EXPECT_TRUE(x->isVisible());
 
     x->Values[2]->SetText("28");
@@ -97,10 +101,10 @@ TEST_F(StepForms, AnEmptyPositionEndsThePressInTheErrorBox) {
     EXPECT_EQ(x->Values[0]->Text(), "   ");
     x->Button1->click();
     EXPECT_EQ(boxes.seen(), std::vector<SeenBox>{ErrorBox("'   ' is not a valid integer value.")});
-    // The count was admitted before the failing field; the item is not.
+    // The count was admitted before the failing field; the item is not, and nothing is stored.
     EXPECT_TRUE(x->MaskEdit1->isReadOnly());
-    EXPECT_EQ(program.state.XSet.nX, 1);
-    EXPECT_EQ(program.state.XSet.XEntryIndex, 1);
+    EXPECT_EQ(x->Label9->text(), "1");
+    EXPECT_EQ(program.state.XSet.nX, 0);
     EXPECT_TRUE(x->isVisible());
 }
 
@@ -195,38 +199,76 @@ TEST_F(StepForms, CriteriaAndExpertCountsAreRefused) {
     EXPECT_EQ(program.state.ShownY, 1);
 }
 
-TEST_F(StepForms, FailedDecisionShowsTheFormWithItsFixedCaptions) {
-    EnterOneEach(0);
-    program.state.CriterionFlags[OUT_Lsrx] = 1;
-    program.state.OpinionSlots[1] = {1, 1, 0};
-    program.state.ExpertCount = 1;
-    program.state.SlotCount = 2;
-    TResultF* result = OpenStep(program, nullptr, nullptr, run.main, program.ResultF, true);
-    EXPECT_EQ(boxes.seen(), std::vector<SeenBox>{ErrorBox("Floating point division by zero.")});
-    EXPECT_TRUE(result->isVisible());
-    EXPECT_EQ(result->Label(21)->text(), "Label21");
-    EXPECT_EQ(result->Label(42)->text(), "Lср.у");
-    EXPECT_FALSE(std::filesystem::exists(folder.path() / "znach2.txt"));
-    EXPECT_FALSE(run.main->N9->isEnabled());
-    EXPECT_EQ(program.state.ResultReady, 0);
-}
-
-TEST_F(StepForms, AReportThatCannotBeWrittenIsReportedAndEnablesNoOutput) {
+TEST_F(StepForms, AFailedDecisionShowsItsErrorOverTheMainFormAndChangesNothing) {
+    // An earlier decision: its result form, its report, the output commands.
     EnterOneEach(1);
     program.state.CriterionFlags[OUT_Lsrx] = 1;
-    program.state.OpinionSlots[1] = {1, 1, 0};
-    program.state.ExpertCount = 1;
-    program.state.SlotCount = 2;
+    TExpertF* experts = OpenStep(program, nullptr, nullptr, run.main, program.ExpertF);
+    experts->MaskEdit1->SetText("1");
+    experts->Button1->click();
+    TResultF* earlier = program.ResultF;
+    ASSERT_NE(earlier, nullptr);
+    ASSERT_TRUE(run.main->N9->isEnabled());
+    const auto report = common::read_file(folder.path() / "znach2.txt");
+    ASSERT_TRUE(report);
+    const long double earlier_Lsrx = program.state.PairOutputs[OUT_Lsrx][1][1];
+    earlier->Button1->click();
+
+    // A decision that divides by zero: no success message, no result form.
+    boxes.clear();
+    program.state.XSet.value(X_Ny, 1) = 0;
+    experts = OpenStep(program, nullptr, nullptr, run.main, program.ExpertF);
+    experts->MaskEdit1->SetText("1");
+    experts->Button1->click();
+    EXPECT_EQ(boxes.seen(), std::vector<SeenBox>{ErrorBox("Floating point division by zero.")});
+    EXPECT_EQ(boxes.over()[0], run.main);
+    EXPECT_LE((boxes.centres()[0] - run.main->frameGeometry().center()).manhattanLength(), 2);
+    EXPECT_EQ(program.ResultF, earlier);
+    EXPECT_FALSE(earlier->isVisible());
+    EXPECT_FALSE(experts->isVisible());
+    EXPECT_EQ(common::read_file(folder.path() / "znach2.txt"), report);
+    EXPECT_TRUE(run.main->N9->isEnabled());
+    EXPECT_EQ(program.state.ChosenX, 1);
+    EXPECT_EQ(program.state.PairOutputs[OUT_Lsrx][1][1], earlier_Lsrx);
+    EXPECT_EQ(earlier->Label(34)->text(), "10,39");
+}
+
+TEST_F(StepForms, AReportThatCannotBeWrittenIsReportedAndShowsNoResult) {
+    EnterOneEach(1);
+    program.state.CriterionFlags[OUT_Lsrx] = 1;
     program.report_path = folder.path() / "missing" / "znach2.txt";
-    TResultF* result = OpenStep(program, nullptr, nullptr, run.main, program.ResultF, true);
+    TExpertF* experts = OpenStep(program, nullptr, nullptr, run.main, program.ExpertF);
+    experts->MaskEdit1->SetText("1");
+    experts->Button1->click();
     ASSERT_EQ(boxes.seen().size(), 1u);
     EXPECT_EQ(boxes.seen()[0].caption, "TARVO2_CAD");
     EXPECT_TRUE(boxes.seen()[0].error_icon);
-    // The decision itself was made and is shown.
-    EXPECT_EQ(result->Label(34)->text(), "10,39");
-    EXPECT_EQ(program.state.ResultReady, 1);
+    EXPECT_EQ(program.ResultF, nullptr);
+    EXPECT_EQ(program.state.ResultReady, 0);
     EXPECT_FALSE(run.main->N8->menuAction()->isEnabled());
     EXPECT_FALSE(run.main->N10->isEnabled());
+}
+
+TEST_F(StepForms, ViaCountsWithoutAPositiveDenominatorStopTheDecision) {
+    // A printed board with one element along X and 17 along Y, Q ticked: Q would be negative.
+    program.state.ModuleSettings.ModuleKind = 1;
+    EnterOneEach(1);
+    const float solution[] = {1, 17, 28, 33, 10.5f, 14.5f};
+    const float combination[] = {96, 14, 1, 1, 3, 3, 1.25f, 2.3f, 0.7f};
+    for (int p = X_Nx; p <= X_Lsry; ++p) {
+        program.state.XSet.value(p, 1) = solution[p - 1];
+    }
+    for (int f = Y_B; f <= Y_r; ++f) {
+        program.state.YSet.value(f, 1) = combination[f - 1];
+    }
+    program.state.CriterionFlags[OUT_Q] = 1;
+    TExpertF* experts = OpenStep(program, nullptr, nullptr, run.main, program.ExpertF);
+    experts->MaskEdit1->SetText("1");
+    experts->Button1->click();
+    const std::string text = ViaCountFailureText(1, 1) + ".";
+    EXPECT_EQ(boxes.seen(), std::vector<SeenBox>{ErrorBox(text.c_str())});
+    EXPECT_EQ(program.ResultF, nullptr);
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "znach2.txt"));
 }
 
 TEST_F(StepForms, StudyRefusesOutOfRangeValuesAfterItsModelRuns) {
@@ -270,14 +312,126 @@ TEST_F(StepForms, ReportScreenWithoutAReportAndTheAboutText) {
     EXPECT_EQ(program.AboutF->windowTitle(), "О программе");
 }
 
-TEST_F(StepForms, MenuExitAndTheResultFormsExitEndTheProgram) {
+TEST_F(StepForms, OnlyTheMainFormIsMadeAtStartAndMenuExitEndsTheProgram) {
+    EXPECT_EQ(run.main->findChildren<platform::Form*>().size(), 0);
+    EXPECT_EQ(program.InputF, nullptr);
+    EXPECT_EQ(program.GrafF, nullptr);
+    EXPECT_EQ(program.ResultF, nullptr);
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "znach2.txt"));
     run.main->N6->trigger();
     EXPECT_EQ(run.terminations, 1);
-    // The result form made at start computed nothing and wrote nothing.
-    EXPECT_EQ(program.ResultF->Label(21)->text(), "Label21");
-    EXPECT_FALSE(std::filesystem::exists(folder.path() / "znach2.txt"));
-    program.ResultF->Button2->click();
-    EXPECT_EQ(run.terminations, 2);
+}
+
+TEST_F(StepForms, SettingsChangeOnlyOnOkAndTheFormShowsThemAsTheyAre) {
+    run.main->N2->trigger();
+    TInputF* input = program.InputF;
+    input->RadioGroup3->Item(1)->click();
+    input->RadioGroup2->Item(1)->click();
+    EXPECT_EQ(program.state.ModuleSettings.ModuleKind, 0);
+    input->Button2->click();
+    EXPECT_EQ(program.state.ModuleSettings.ModuleKind, 0);
+    EXPECT_EQ(program.state.ModuleSettings.PlacementCriterion, 1);
+
+    run.main->N2->trigger();
+    input = program.InputF;
+    EXPECT_EQ(input->RadioGroup3->ItemIndex(), 0);
+    input->RadioGroup3->Item(1)->click();
+    input->RadioGroup1->Item(2)->click();
+    input->Button1->click();
+    EXPECT_EQ(program.state.ModuleSettings.ModuleKind, 1);
+    EXPECT_EQ(program.state.ModuleSettings.PinLayout, 3);
+    program.InputxF->Button2->click();
+
+    // A printed-board study stays one when the settings are opened and cancelled.
+    run.main->N2->trigger();
+    input = program.InputF;
+    EXPECT_EQ(input->RadioGroup3->ItemIndex(), 1);
+    EXPECT_EQ(input->RadioGroup1->ItemIndex(), 2);
+    EXPECT_EQ(input->RadioGroup2->ItemIndex(), 0);
+    input->Button2->click();
+    EXPECT_EQ(program.state.ModuleSettings.ModuleKind, 1);
+    EXPECT_EQ(program.state.ModuleSettings.PinLayout, 3);
+}
+
+TEST_F(StepForms, ACancelledEntryLeavesTheStoredSolutionsAsTheyWere) {
+    TInputxF* x = OpenX();
+    x->MaskEdit1->SetText("3");
+    for (const char* Tx : {"20", "21", "22"}) {
+        x->Values[2]->SetText(Tx);
+        x->Button1->click();
+    }
+    ASSERT_EQ(program.state.XSet.nX, 3);
+    program.Inputy2F->Button3->click();
+
+    // The count raised to 6; two solutions entered, one refused, then "Отмена".
+    x = OpenX();
+    x->MaskEdit1->SetText("6");
+    x->Values[2]->SetText("25");
+    x->Button1->click();
+    x->Button1->click();
+    x->Values[2]->SetText("29");
+    x->Button1->click();
+    x->Button2->click();
+    EXPECT_EQ(program.state.XSet.nX, 3);
+    EXPECT_EQ(program.state.XSet.value(X_Tx, 1), 20.0f);
+    EXPECT_EQ(program.state.XSet.value(X_Tx, 3), 22.0f);
+    EXPECT_EQ(program.state.XSet.value(X_Tx, 4), 0.0f);
+}
+
+TEST_F(StepForms, ElementCountsBelowOneAreRefusedAtTheirField) {
+    TInputxF* x = OpenX();
+    x->MaskEdit1->SetText("1");
+    x->Values[1]->SetText("000");
+    x->Button1->click();
+    EXPECT_EQ(boxes.seen(), std::vector<SeenBox>{kBadParametersBox});
+    EXPECT_TRUE(x->isVisible());
+    EXPECT_EQ(x->Label9->text(), "1");
+    EXPECT_EQ(x->focusWidget(), x->Values[1]);
+    EXPECT_EQ(x->Values[1]->Text(), "000");
+    EXPECT_EQ(program.state.XSet.nX, 0);
+}
+
+TEST_F(StepForms, OneLiveFormPerStep) {
+    // The menu brings an open step forward with what was typed there.
+    run.main->N2->trigger();
+    TInputF* input = program.InputF;
+    input->RadioGroup3->Item(1)->click();
+    run.main->N2->trigger();
+    EXPECT_EQ(program.InputF, input);
+    EXPECT_EQ(input->RadioGroup3->ItemIndex(), 1);
+
+    // A step opened again from the step before closes its earlier form.
+    EnterOneEach(1);
+    TMatrSelF* criteria = OpenStep(program, nullptr, nullptr, run.main, program.MatrSelF);
+    criteria->CheckBox(OUT_V)->setChecked(true);
+    criteria->Button1->click();
+    TExpertF* first = program.ExpertF;
+    ASSERT_TRUE(first->isVisible());
+    criteria = OpenStep(program, nullptr, nullptr, run.main, program.MatrSelF);
+    criteria->CheckBox(OUT_V)->setChecked(true);
+    criteria->Button1->click();
+    EXPECT_NE(program.ExpertF, first);
+    EXPECT_FALSE(first->isVisible());
+    for (const auto* widget : QApplication::topLevelWidgets()) {
+        if (const auto* form = qobject_cast<const TExpertF*>(widget);
+            form != nullptr && form != program.ExpertF) {
+            EXPECT_FALSE(form->isVisible());
+        }
+    }
+}
+
+TEST_F(StepForms, EnterPressesTheFocusedButtonOfAStepForm) {
+    TInputxF* x = OpenX();
+    x->MaskEdit1->SetText("1");
+    x->Button1->setFocus();
+    QTest::keyClick(x->Button1, Qt::Key_Return);
+    EXPECT_FALSE(x->isVisible());
+    EXPECT_EQ(program.state.XSet.nX, 1);
+    TInputy2F* y = program.Inputy2F;
+    ASSERT_TRUE(y->isVisible());
+    y->Button3->setFocus();
+    QTest::keyClick(y->Button3, Qt::Key_Enter);
+    EXPECT_FALSE(y->isVisible());
 }
 
 }  // namespace

@@ -62,7 +62,14 @@ class MessageBoxes {
     }
 
     const std::vector<SeenBox>& seen() const { return seen_; }
-    void clear() { seen_.clear(); }
+    // The window each box stood over and the box's centre, in the order of seen().
+    const std::vector<QPointer<QWidget>>& over() const { return over_; }
+    const std::vector<QPoint>& centres() const { return centres_; }
+    void clear() {
+        seen_.clear();
+        over_.clear();
+        centres_.clear();
+    }
 
   private:
     void Poll() {
@@ -72,10 +79,15 @@ class MessageBoxes {
         }
         last_ = box;
         seen_.push_back({box->windowTitle(), box->text(), box->icon() == QMessageBox::Critical});
+        over_.emplace_back(box->parentWidget() != nullptr ? box->parentWidget()->window()
+                                                          : nullptr);
+        centres_.push_back(box->frameGeometry().center());
         box->button(QMessageBox::Ok)->click();
     }
 
     std::vector<SeenBox> seen_;
+    std::vector<QPointer<QWidget>> over_;
+    std::vector<QPoint> centres_;
     QPointer<QMessageBox> last_;
     QTimer timer_;
 };

@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QChart>
 #include <QCheckBox>
 #include <QFile>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -30,25 +33,47 @@ namespace {
 using testing::SeenBox;
 
 // The report of the road below: the small decision with r typed as 0,75 in both combinations.
-std::vector<std::string> ExpectedReport() {
-    return testing::SmallDecisionReport("0,75", "0,75   ");
+std::vector<std::string> ExpectedReport(const std::string& separator) {
+    return testing::SmallDecisionReport("0,75", "0,75   ", separator);
+}
+
+// A number text of the road written with a comma, as the program writes it with `separator`.
+QString Sep(const char* text, const std::string& separator) {
+    return QString(text).replace(",", QString::fromStdString(separator));
+}
+
+// The texts a chart shows on the screen: its titles and the labels of both axes.
+QStringList DrawnTexts(const platform::Chart* chart) {
+    QStringList texts;
+    for (const QGraphicsItem* item : chart->chart()->scene()->items()) {
+        if (const auto* text = dynamic_cast<const QGraphicsTextItem*>(item)) {
+            texts << text->toPlainText();
+        }
+    }
+    return texts;
 }
 
 SeenBox Step(const char* caption, const char* text) {
     return {caption, text, false};
 }
 
-class WholeRoad : public ::testing::Test {
+// The road under a comma and under a point as the user's decimal separator, whatever the locale
+// the tests run in: the forms' masks and initial texts carry a comma in both.
+class WholeRoad : public ::testing::TestWithParam<std::string> {
   protected:
     void SetUp() override { testing::UiApp(); }
 
+    const std::string sep = GetParam();
     testing::RunFolder folder;
     testing::MessageBoxes boxes;
-    testing::StartedProgram run;
+    testing::StartedProgram run{sep};
     Program& program = run.program;
 };
 
-TEST_F(WholeRoad, FromTheSettingsToTheReportItsScreenAndItsPrint) {
+INSTANTIATE_TEST_SUITE_P(CommaAndPoint, WholeRoad, ::testing::Values(",", "."),
+                         [](const auto& info) { return info.param == "," ? "Comma" : "Point"; });
+
+TEST_P(WholeRoad, FromTheSettingsToTheReportItsScreenAndItsPrint) {
     TForm1& main = *run.main;
     // At start only the input and the file menu can be used.
     EXPECT_TRUE(main.N2->isEnabled());
@@ -65,10 +90,10 @@ TEST_F(WholeRoad, FromTheSettingsToTheReportItsScreenAndItsPrint) {
     ASSERT_TRUE(input->isVisible());
     input->RadioGroup3->Item(1)->click();
     input->RadioGroup1->Item(1)->click();
-    EXPECT_EQ(program.state.ModuleSettings.ModuleKind, 1);
-    EXPECT_EQ(program.state.ModuleSettings.PinLayout, 2);
     input->Button1->click();
     EXPECT_FALSE(input->isVisible());
+    EXPECT_EQ(program.state.ModuleSettings.ModuleKind, 1);
+    EXPECT_EQ(program.state.ModuleSettings.PinLayout, 2);
 
     // Two design solutions.
     TInputxF* x = program.InputxF;
@@ -94,15 +119,39 @@ TEST_F(WholeRoad, FromTheSettingsToTheReportItsScreenAndItsPrint) {
     EXPECT_FALSE(y->isVisible());
     EXPECT_TRUE(main.N7->isEnabled());
 
-    // The interrelation study on its initial values, charts of B.
+    // The interrelation study on its initial values, charts of tr.
     main.N7->trigger();
     program.InpgrfF->Button1->click();
     ASSERT_TRUE(program.SelGrfF->isVisible());
+    program.SelGrfF->RadioGroup1->Item(10)->click();
     program.SelGrfF->Button1->click();
     TGrafF* charts = program.GrafF;
     ASSERT_TRUE(charts->isVisible());
-    EXPECT_EQ(charts->VtChart(1)->TitleText(), "Lsrx(B)");
-    EXPECT_TRUE(charts->VtChart(9)->isVisible());
+    const char* titles[] = {"Lsrx(tr)", "Lsry(tr)", "V(tr)",  "Lsum(tr)", "Psum(tr)",
+                            "Ssum(tr)", "Ox(tr)",   "Oy(tr)", "Q(tr)"};
+    // Point 1 has every input at its first value (the study's own worked values).
+    const char* first_values[] = {"10,3923", "14,4337", "7",    "322,738", "453,345",
+                                  "8217,39", "67,5",    "67,5", "1,20437"};
+    const char* labels[] = {"1,25", "1,26", "1,27", "1,28", "1,29", "1,3", "1,31"};
+    charts->grab();
+    for (int c = 1; c <= kOutputCount; ++c) {
+        const platform::Chart* chart = charts->VtChart(c);
+        EXPECT_TRUE(chart->isVisible()) << c;
+        EXPECT_EQ(chart->TitleText(), titles[c - 1]);
+        EXPECT_EQ(chart->Data(1), Sep(first_values[c - 1], sep)) << c;
+        for (int p = 1; p <= kSweepColumns; ++p) {
+            EXPECT_EQ(chart->ColumnLabel(p), Sep(labels[p - 1], sep));
+        }
+        // What the chart shows carries the same separator, the value axis included.
+        for (const QString& text : DrawnTexts(chart)) {
+            if (text == chart->AxisTitle()) {
+                continue;  // "Lsr.x": a name, not a number
+            }
+            EXPECT_FALSE(text.contains(sep == "," ? "." : ",")) << c << " " << text.toStdString();
+        }
+    }
+    // Q falls from 1,2 as tr grows: value ticks 0 to 1,5 in steps of 0,5.
+    EXPECT_TRUE(DrawnTexts(charts->VtChart(OUT_Q)).contains(Sep("0,5", sep)));
     EXPECT_FALSE(main.N3->isEnabled());
     charts->Button1->click();
     EXPECT_TRUE(main.N3->isEnabled());
@@ -112,7 +161,9 @@ TEST_F(WholeRoad, FromTheSettingsToTheReportItsScreenAndItsPrint) {
     TreqF* req = program.reqF;
     ASSERT_TRUE(req->isVisible());
     EXPECT_EQ(req->XCell(X_Tx, 2)->text(), "21");
-    EXPECT_EQ(req->XCell(X_Lsrx, 2)->text(), "12,5");
+    EXPECT_EQ(req->XCell(X_Lsrx, 2)->text(), Sep("12,5", sep));
+    EXPECT_EQ(req->YCell(Y_n, 1)->text(), Sep("2,5", sep));
+    EXPECT_EQ(req->YCell(Y_tr, 2)->text(), Sep("1,25", sep));
     EXPECT_TRUE(req->XCell(X_Nx, 3)->isHidden());
     EXPECT_EQ(req->YCell(Y_Hx, 2)->text(), "2");
     EXPECT_TRUE(req->YCell(Y_B, 3)->isHidden());
@@ -129,7 +180,8 @@ TEST_F(WholeRoad, FromTheSettingsToTheReportItsScreenAndItsPrint) {
     // Two experts: (2,1) and (2,2).
     TExpertF* experts = program.ExpertF;
     ASSERT_TRUE(experts->isVisible());
-    EXPECT_EQ(experts->ListBox1->Items(), QStringList({"1", "1", "18", "25", "10,5", "14,5"}));
+    EXPECT_EQ(experts->ListBox1->Items(),
+              QStringList({"1", "1", "18", "25", Sep("10,5", sep), Sep("14,5", sep)}));
     experts->MaskEdit1->SetText("2");
     experts->Button6->click();
     EXPECT_EQ(experts->ListBox1->Items()[2], "21");
@@ -146,9 +198,9 @@ TEST_F(WholeRoad, FromTheSettingsToTheReportItsScreenAndItsPrint) {
     EXPECT_EQ(result->Label(21)->text(), "1");
     EXPECT_EQ(result->Label(23)->text(), "18");
     EXPECT_EQ(result->Label(27)->text(), "2");
-    EXPECT_EQ(result->Label(33)->text(), "0,75");
-    EXPECT_EQ(result->Label(34)->text(), "10,39");
-    EXPECT_EQ(result->Label(40)->text(), "127,5");
+    EXPECT_EQ(result->Label(33)->text(), Sep("0,75", sep));
+    EXPECT_EQ(result->Label(34)->text(), Sep("10,39", sep));
+    EXPECT_EQ(result->Label(40)->text(), Sep("127,5", sep));
     EXPECT_EQ(result->Label(42)->text(), "0");
     EXPECT_FALSE(result->Label(42)->isHidden());
 
@@ -167,7 +219,7 @@ TEST_F(WholeRoad, FromTheSettingsToTheReportItsScreenAndItsPrint) {
     };
     EXPECT_EQ(boxes.seen(), steps);
 
-    const std::vector<std::string> expected = ExpectedReport();
+    const std::vector<std::string> expected = ExpectedReport(sep);
     const auto bytes = common::read_file(folder.path() / "znach2.txt");
     ASSERT_TRUE(bytes);
     EXPECT_EQ(*bytes, common::to_cp1251(common::join_crlf_lines(expected)));
@@ -203,6 +255,10 @@ TEST_F(WholeRoad, FromTheSettingsToTheReportItsScreenAndItsPrint) {
     const auto pages = document.count("/Type /Page\n") + document.count("/Type /Page\r") +
                        document.count("/Type /Page ") + document.count("/Type /Page/");
     EXPECT_EQ(pages, static_cast<qsizetype>((expected.size() + 59) / 60));
+
+    // "Выход" of the result form ends the program.
+    result->Button2->click();
+    EXPECT_EQ(run.terminations, 1);
 }
 
 }  // namespace

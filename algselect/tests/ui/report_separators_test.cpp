@@ -1,0 +1,119 @@
+// The decision's import under a locale whose decimal separator is a point or a comma:
+// "znach2.txt" carries the separator of the locale it was written under, and reads either way.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <tuple>
+
+#include "algselect/tests/ui/seen_windows.h"
+#include "algselect/tests/ui/ui_test_support.h"
+#include "algselect/ui/main_window.h"
+#include "algselect/ui/source_choice_form.h"
+#include "algselect/ui/task_choice_form.h"
+#include "common/text_file.h"
+
+namespace algselect {
+namespace {
+
+using testing::ModalScript;
+using testing::Record;
+using testing::Seen;
+
+// The report's lines with every decimal comma between two digits made a point.
+std::string WithPoints(std::string text) {
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    for (std::size_t i = 1; i + 1 < text.size(); ++i) {
+        if (text[i] == ',' && digit(text[i - 1]) && digit(text[i + 1])) {
+            text[i] = '.';
+        }
+    }
+    return text;
+}
+
+// The program's locale (point or comma) and the separator the report was written with.
+class Separators : public ::testing::TestWithParam<std::tuple<bool, bool>> {
+  protected:
+    void SetUp() override {
+        testing::UiApp();
+        if (point_locale) {
+            QLocale::setDefault(QLocale::c());
+        } else {
+            testing::UseRussianLocale();
+        }
+        program_ = std::filesystem::path(root_.path().toStdString()) / "TARVO3_CAD" / "Run";
+        std::filesystem::create_directories(program_ / "../../TARVO2_CAD/Run");
+        Write("NoneHelp", "");
+    }
+    void TearDown() override {
+        form_.reset();
+        testing::UseRussianLocale();
+        std::error_code error;
+        std::filesystem::current_path(saved_, error);
+    }
+    void Write(const std::filesystem::path& name, const std::string& bytes) {
+        ASSERT_TRUE(common::write_file_atomic(program_ / name, bytes).ok());
+    }
+    QString Field(int index) const { return form_->FieldEdit(index)->text(); }
+
+    QTemporaryDir root_;
+    std::filesystem::path program_;
+    std::filesystem::path saved_ = std::filesystem::current_path();
+    std::unique_ptr<TForm1> form_;
+    std::vector<Seen> seen_;
+    const bool point_locale = std::get<0>(GetParam());
+    const bool written_with_points = std::get<1>(GetParam());
+};
+
+INSTANTIATE_TEST_SUITE_P(LocaleAndFile, Separators,
+                         ::testing::Combine(::testing::Bool(), ::testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param) ? "PointLocale"
+                                                                        : "CommaLocale") +
+                                    (std::get<1>(info.param) ? "PointFile" : "CommaFile");
+                         });
+
+TEST_P(Separators, TheUncertaintyReportImportsWithTheLocalesSeparator) {
+    const auto path = std::filesystem::path(__FILE__).parent_path() / "../core/fixtures/znach2.txt";
+    const std::string report = common::read_file(path).value_or("");
+    ASSERT_FALSE(report.empty());
+    Write("../../TARVO2_CAD/Run/znach2.txt", written_with_points ? WithPoints(report) : report);
+    {
+        ModalScript script({Record(seen_)});
+        form_ = std::make_unique<TForm1>(program_);
+    }
+    const char separator = point_locale ? '.' : ',';
+    ASSERT_EQ(form_->DecSep, separator);
+    seen_.clear();
+    ModalScript script({
+        [](QWidget* modal) {
+            auto* dialog = qobject_cast<TForm4*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            dialog->Items[0]->setChecked(true);
+            dialog->Button1->click();
+        },
+        [](QWidget* modal) {
+            auto* dialog = qobject_cast<TForm3*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            dialog->CheckBox1->setChecked(false);
+            dialog->CheckBox3->setChecked(true);
+            dialog->CheckBox2->setChecked(false);
+            dialog->Button1->click();
+        },
+        Record(seen_),
+    });
+    form_->N2->trigger();
+    // No reading error: Tx 24 × Ty 30 × 0.005 = 3.6, n 2.29, the element count 15 × 8.
+    EXPECT_TRUE(seen_.empty());
+    EXPECT_EQ(Field(18), QString("3.6").replace('.', separator));
+    EXPECT_EQ(Field(17), QString("2.29").replace('.', separator));
+    EXPECT_EQ(Field(21), "9");
+    EXPECT_EQ(Field(15), "120");
+}
+
+}  // namespace
+}  // namespace algselect
