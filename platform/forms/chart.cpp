@@ -139,6 +139,7 @@ Chart::Chart(const QString& name, int column_count, QWidget* parent)
     chart_->addAxis(values_axis_, Qt::AlignLeft);
     series->attachAxis(categories_);
     series->attachAxis(values_axis_);
+    // The chart's own size follows the widget's margins as well as its size.
     connect(chart_, &QChart::plotAreaChanged, this, [this] { PlaceCategoryLabels(); });
     Redraw();
 }
@@ -223,22 +224,13 @@ void Chart::PlaceCategoryLabels() {
     for (const QString& label : labels_) {
         widest = std::max(widest, metrics.horizontalAdvance(label));
     }
-    // The plot's own width once the chart is laid out; before, the chart's width less the value
-    // axis: its title and its widest label.
-    int plot = static_cast<int>(chart_->plotArea().width());
-    if (plot <= 0) {
-        const QLocale locale = chart_->locale();
-        const QFontMetrics value_metrics(values_axis_->labelsFont());
-        const int value_labels =
-            std::max(value_metrics.horizontalAdvance(locale.toString(values_axis_->min(), 'f', 2)),
-                     value_metrics.horizontalAdvance(locale.toString(values_axis_->max(), 'f', 2)));
-        const QMargins margins = contentsMargins();
-        plot =
-            width() - margins.left() - margins.right() - value_labels - value_metrics.height() - 24;
-    }
-    const int column = plot / std::max(1, ColumnCount());
-    // The axis cuts a label that comes near its column's width.
-    const int angle = widest + 8 <= column ? 0 : -90;
+    // A horizontal label has less room than its column: the bottom axis shares the chart's whole
+    // width among the columns and two more and keeps about ten pixels of each share free, cutting
+    // a longer label to "..." (measured on the axis); an upright label is never cut.
+    const QMargins margins = contentsMargins();
+    const int chart = width() - margins.left() - margins.right();
+    const int room = chart / (ColumnCount() + 2) - 11;
+    const int angle = widest <= room ? 0 : -90;
     if (categories_->labelsAngle() != angle) {
         categories_->setLabelsAngle(angle);
     }

@@ -47,7 +47,7 @@ class Chart : public QWidget {
   private:
     std::size_t Slot(int column) const;
     void Redraw();
-    // Category labels stand horizontal when the widest fits its column, else upright.
+    // Category labels stand horizontal when the axis shows the widest whole, else upright.
     void PlaceCategoryLabels();
 
     QString title_;

@@ -201,6 +201,34 @@ TEST(Chart, CategoryLabelsStandHorizontalWhereTheyFit) {
     EXPECT_EQ(angle(), -90);
 }
 
+// Whichever way they stand, the category labels show whole: none is cut to "...". The widths are
+// the chart form's three and one between; the labels those of a short input, of tr and the longest.
+TEST(Chart, CategoryLabelsShowWholeAtEveryChartWidth) {
+    testing::FormsApp();
+    const QStringList label_sets[] = {
+        {"2", "3", "4", "5", "6", "7", "8"},
+        {"1,25", "1,26", "1,27", "1,28", "1,29", "1,3", "1,31"},
+        {"123456,", "1,2345E", "-0,1234", "2512345", "0,00012", "1,5E-5", "2E15"},
+    };
+    for (const int width : {232, 250, 272, 289}) {
+        for (const QStringList& labels : label_sets) {
+            Chart chart("VtChart", 7);
+            chart.resize(width, 177);
+            chart.SetAxisTitle("Lsr.x");
+            for (int p = 1; p <= 7; ++p) {
+                chart.SetColumn(p);
+                chart.SetColumnLabel(labels[p - 1]);
+                chart.SetData("10,3923");
+            }
+            const QStringList texts = DrawnTexts(chart, chart.chart());
+            for (const QString& label : labels) {
+                EXPECT_TRUE(texts.contains(label)) << width << " " << label.toStdString()
+                                                   << " among " << texts.join(" | ").toStdString();
+            }
+        }
+    }
+}
+
 TEST(Form, EnterPressesTheFocusedButtonAsSpaceDoes) {
     testing::FormsApp();
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {

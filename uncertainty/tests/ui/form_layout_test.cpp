@@ -7,6 +7,8 @@
 #include <QAction>
 #include <QChartView>
 #include <QFontMetrics>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -22,6 +24,7 @@
 #include "platform/forms/message_box.h"
 #include "platform/testing/layout_check.h"
 #include "uncertainty/core/report.h"
+#include "uncertainty/core/sweep.h"
 #include "uncertainty/tests/small_decision_report.h"
 #include "uncertainty/tests/ui/ui_test_support.h"
 #include "uncertainty/ui/chart_forms.h"
@@ -179,6 +182,30 @@ TEST_F(FormLayout, EveryChartDrawsWhereNoOtherChartCoversIt) {
             EXPECT_FALSE(drawn[i].intersects(drawn[j]))
                 << "VtChart" << i + 1 << " VtChart" << j + 1;
         }
+    }
+}
+
+// With the study's initial values, the charts of every input show each text whole: no label of
+// either axis and no title is cut to "...".
+TEST_F(FormLayout, ChartsOfEveryInputShowTheirTextsWhole) {
+    program.state.ModuleSettings.ModuleKind = 1;
+    ASSERT_TRUE(SweepPress(program.state, InitialSweepTexts(), program.separator).admitted);
+    for (int k = 1; k <= kSweepInputCount; ++k) {
+        program.state.SweepParam = static_cast<std::uint8_t>(k);
+        auto* charts = new TGrafF(program, run.main);
+        platform::testing::settle(charts);
+        charts->grab();
+        for (int c = 1; c <= kOutputCount; ++c) {
+            const QGraphicsScene* scene = charts->VtChart(c)->chart()->scene();
+            for (const QGraphicsItem* item : scene->items()) {
+                if (const auto* text = dynamic_cast<const QGraphicsTextItem*>(item)) {
+                    EXPECT_FALSE(text->toPlainText().endsWith("..."))
+                        << "input " << k << ", VtChart" << c << ": "
+                        << text->toPlainText().toStdString();
+                }
+            }
+        }
+        charts->hide();
     }
 }
 
