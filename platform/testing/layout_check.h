@@ -206,7 +206,8 @@ inline void text_faults(const QWidget* w, std::vector<std::string>& faults) {
             if (lines * spacing > text_height) {
                 fault(QStringLiteral("shows %1 of %2 lines").arg(text_height / spacing).arg(lines));
             }
-        } else if (lines * spacing > text_height && text_height % spacing > spacing / 4) {
+        } else if (lines * spacing > text_height && text_height % spacing > 0) {
+            // Even two or three pixels of a further line show the tops of its capitals.
             fault(QStringLiteral("cuts its last visible line (%1 of %2 pixels)")
                       .arg(text_height % spacing)
                       .arg(spacing));
