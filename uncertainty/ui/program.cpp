@@ -48,6 +48,18 @@ void RunGuarded(QWidget* owner, const std::function<void()>& handler) {
     ShowFailure(owner, message);
 }
 
+namespace {
+
+// A first entry of X or Y has just replaced the stored set: a confirmation form still open shows
+// the old one, and its "Да" would go on with values the designer never saw.
+void CloseStaleConfirmation(Program& program) {
+    if (program.reqF != nullptr) {
+        program.reqF->close();
+    }
+}
+
+}  // namespace
+
 void FollowStep(Program& program, QWidget* form, const StepOutcome& outcome) {
     if (!outcome.failure.empty()) {
         ShowFailure(form, outcome.failure);
@@ -69,12 +81,14 @@ void FollowStep(Program& program, QWidget* form, const StepOutcome& outcome) {
             break;
         case NextStep::EnableInterrelation:
             form->close();
+            CloseStaleConfirmation(program);
             if (message != nullptr) {
                 ShowStepMessage(form, *message);
             }
             program.Form1->N7->setEnabled(true);
             break;
         case NextStep::OpenInputY:
+            CloseStaleConfirmation(program);
             OpenStep(program, form, message, form, program.Inputy2F);
             break;
         case NextStep::OpenConfirmation:

@@ -420,6 +420,29 @@ TEST_F(StepForms, OneLiveFormPerStep) {
     }
 }
 
+TEST_F(StepForms, TheConfirmationShowsTheSetsAsTheyAreStoredNow) {
+    EnterOneEach(1);
+    run.main->N3->setEnabled(true);
+    run.main->N3->trigger();
+    TreqF* first = program.reqF;
+    ASSERT_EQ(first->XCell(X_Nx, 1)->text(), "1");
+    // A new first entry of X replaces the stored set while that confirmation is open.
+    TInputxF* x = OpenX();
+    x->MaskEdit1->SetText("1");
+    x->Values[0]->SetText("004");
+    x->Button1->click();
+    EXPECT_FALSE(first->isVisible());
+    run.main->N3->trigger();
+    ASSERT_NE(program.reqF, first);
+    EXPECT_EQ(program.reqF->XCell(X_Nx, 1)->text(), "4");
+    // A first entry of Y closes the open confirmation too.
+    TreqF* second = program.reqF;
+    TInputy2F* y = program.Inputy2F;
+    y->MaskEdit1->SetText("1");
+    y->Button2->click();
+    EXPECT_FALSE(second->isVisible());
+}
+
 TEST_F(StepForms, EnterPressesTheFocusedButtonOfAStepForm) {
     TInputxF* x = OpenX();
     x->MaskEdit1->SetText("1");
