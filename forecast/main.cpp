@@ -5,10 +5,12 @@
 
 #include "forecast/ui/app_context.h"
 #include "forecast/ui/routines.h"
+#include "platform/app/application.h"
 #include "platform/frame/frame.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    platform::SetUpProgram();
     platform::Frame frame;
     forecast::ui::AppContext context(frame);
     // The menu set-up runs before the frame is shown; a failure is reported and start-up goes on.

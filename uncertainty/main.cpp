@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <QLocale>
 
+#include "platform/app/application.h"
 #include "uncertainty/ui/main_form.h"
 #include "uncertainty/ui/program.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    platform::SetUpProgram();
     QApplication::setApplicationName("TARVO2_CAD");
     // The decimal separator of the user's setting, read once for the whole run.
     uncertainty::Program program(QLocale::system().decimalPoint().toStdString());

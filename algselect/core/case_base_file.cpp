@@ -1,5 +1,6 @@
 #include "algselect/core/case_base_file.h"
 
+#include "algselect/core/number_text.h"
 #include "common/cp1251.h"
 
 namespace algselect {
@@ -22,6 +23,19 @@ bool MatchHeaderLine(std::string_view bytes, std::string_view header_utf8,
     return false;
 }
 
+namespace {
+
+// Old bases stored the item numbers 1, 2 and 3 where today's codes stand. Any other value is kept
+// as the stray code it is, so reading and saving a base again never multiplies it once more. A
+// value is judged by the text the program would save it as: one that is saved as "2" must already
+// be taken as 2 here, or the next reading would upgrade it.
+bool IsOldItemNumber(double value) {
+    const std::string text = SixDigitText(value);
+    return text == "1" || text == "2" || text == "3";
+}
+
+}  // namespace
+
 CaseBaseRead ParseCaseBase(std::string_view bytes) {
     CaseBaseRead result;
     std::size_t body = 0;
@@ -37,11 +51,11 @@ CaseBaseRead ParseCaseBase(std::string_view bytes) {
                 throw Failure(kStreamFailed);
             }
             ParamVector v = ReadMatrix(cursor, 1, 9);
-            if (v.data[8] < 5) {
+            if (IsOldItemNumber(v.data[8])) {
                 v.data[8] *= 5;
             }
             // The routing classes keep element 7: there it is a measured width, not an item.
-            if (v.data[7] < 7 && file_class < 15) {
+            if (IsOldItemNumber(v.data[7]) && file_class < 15) {
                 v.data[7] *= 7;
             }
             result.base.lists[static_cast<std::size_t>(file_class - 1)].push_back(std::move(v));

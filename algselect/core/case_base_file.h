@@ -25,8 +25,9 @@ struct CaseBaseRead {
     CaseBase base;  // complete only when status is Ok
 };
 
-// Parses the bytes of a case database file. Vectors stored with the old item numbers (criterion
-// below 5, homogeneity below 7 outside the routing classes) are turned into today's codes.
+// Parses the bytes of a case database file. Vectors stored with the old item numbers 1, 2 and 3
+// (criterion, and homogeneity outside the routing classes) are turned into today's codes; every
+// other value stays as stored.
 CaseBaseRead ParseCaseBase(std::string_view bytes);
 CaseBaseRead ReadCaseBaseFile(const std::filesystem::path& path);
 

@@ -161,11 +161,15 @@ ImportResult ImportResultFile(std::string_view bytes) {
         std::string text;
         const ImportLabel* entry;
     };
-    std::vector<Label> labels;
-    for (const auto& entry : ImportFieldMap) {
-        labels.push_back({common::to_cp1251(entry.label), &entry});
-    }
-    const std::string later_header = common::to_cp1251("Решение");
+    // The labels in the file's code page, converted once.
+    static const std::vector<Label> labels = [] {
+        std::vector<Label> all;
+        for (const auto& entry : ImportFieldMap) {
+            all.push_back({common::to_cp1251(entry.label), &entry});
+        }
+        return all;
+    }();
+    static const std::string later_header = common::to_cp1251("Решение");
 
     ImportResult result;
     // Indexed by -target - 1; unset until read.
@@ -197,18 +201,29 @@ ImportResult ImportResultFile(std::string_view bytes) {
     }
 
     auto get = [&](int target) { return kept[-target - 1]; };
+    // A value is formed only from two that were read and are not negative: two negative counts
+    // would otherwise multiply into a plausible positive one.
+    auto usable = [](const std::optional<double>& a, const std::optional<double>& b) {
+        return a && b && *a >= 0 && *b >= 0;
+    };
+    // Two huge values can form one beyond the range of a double, which no field could show.
+    auto form = [&](int field, double value) {
+        if (std::isfinite(value)) {
+            result.fields[static_cast<std::size_t>(field)] = value;
+        }
+    };
     const auto sx = get(kStepX), sy = get(kStepY);
-    if (sx && sy) {
+    if (usable(sx, sy)) {
         // The pitch is in tenths of a millimetre, the element size in centimetres.
-        result.fields[18] = *sx * *sy * 0.5 * 0.01;
+        form(18, *sx * *sy * 0.5 * 0.01);
     }
     const auto lx = get(kMeanLengthX), ly = get(kMeanLengthY);
-    if (lx && ly) {
-        result.fields[12] = *lx + *ly;
+    if (usable(lx, ly)) {
+        form(12, *lx + *ly);
     }
     const auto cx = get(kCountX), cy = get(kCountY);
-    if (cx && cy) {
-        result.fields[0] = *cx * *cy;
+    if (usable(cx, cy)) {
+        form(0, *cx * *cy);
     }
     return result;
 }

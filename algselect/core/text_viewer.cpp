@@ -10,9 +10,13 @@ std::optional<std::string> LoadTextFile(const std::filesystem::path& path) {
     if (!bytes) {
         return std::nullopt;
     }
+    return ViewerText(*bytes);
+}
+
+std::string ViewerText(std::string_view bytes) {
     std::string text;
-    text.reserve(bytes->size() + bytes->size() / 16);
-    for (char c : *bytes) {
+    text.reserve(bytes.size() + bytes.size() / 16);
+    for (char c : bytes) {
         if (c == '\n') {
             text += '\r';
         }

@@ -11,6 +11,10 @@
 
 namespace algselect {
 
+// The widest line the program shows in its viewer: a row of the learning log's matrix, nine
+// numbers of nine characters, each followed by a blank.
+inline constexpr int kViewerColumns = 9 * (9 + 1);
+
 // The viewer's text until a file is loaded, UTF-8 with CR LF between its three lines.
 inline constexpr std::string_view kViewerWarningText =
     "   Входной файл испорчен! Возможно, \r\nнекоторые файлы удалены. Восстановите \r\nих.";
@@ -22,8 +26,11 @@ inline constexpr std::string_view kDecisionHelpFile = "Help2.txt";
 inline constexpr std::string_view kCaseBaseHelpFile = "Help3.txt";
 inline constexpr std::string_view kManualFile = "Readme_3.doc";
 
-// The file's bytes with every LF appended as CR LF and every other byte as it stands (so CR LF on
-// disk becomes CR CR LF); nullopt when the file cannot be opened.
+// The bytes with every LF appended as CR LF and every other byte as it stands (so CR LF on disk
+// becomes CR CR LF).
+std::string ViewerText(std::string_view bytes);
+
+// ViewerText of the file's bytes; nullopt when the file cannot be opened.
 std::optional<std::string> LoadTextFile(const std::filesystem::path& path);
 
 // Code page 1251 bytes as UTF-8 for display; the one byte the code page leaves undefined shows

@@ -119,6 +119,7 @@ class TForm1 : public QMainWindow {
     void ShowBrowseMode();
     void ShowDecisionMode(bool partitioning, bool placement, bool routing);
     bool InBrowseMode() const;
+    void GrowToContents();
 
     // Files beside the program.
     std::filesystem::path ProgramFile(std::string_view name) const;

@@ -2,6 +2,9 @@
 
 #include "algselect/ui/main_window.h"
 
+#include <QLayout>
+#include <algorithm>
+
 #include "algselect/core/number_text.h"
 #include "platform/forms/message_box.h"
 
@@ -166,6 +169,23 @@ void TForm1::ShowBrowseMode() {
     for (QWidget* tab : {TabSheet1, TabSheet2, TabSheet3}) {
         PageControl1->SetPageVisible(tab, true);
     }
+    GrowToContents();
+}
+
+// The wrapped labels need more height than the window's plain minimum tells, the more so with the
+// record bar and the algorithm panels shown: the window grows until every label shows whole.
+void TForm1::GrowToContents() {
+    QLayout* column = centralWidget()->layout();
+    column->activate();
+    QSize wanted = size().expandedTo(minimumSizeHint());
+    const int central = centralWidget()->width();
+    if (column->hasHeightForWidth()) {
+        const int needed = column->totalHeightForWidth(central);
+        wanted.setHeight(std::max(wanted.height(), height() - centralWidget()->height() + needed));
+    }
+    if (wanted != size()) {
+        resize(wanted);
+    }
 }
 
 void TForm1::ShowDecisionMode(bool partitioning, bool placement, bool routing) {
@@ -177,6 +197,7 @@ void TForm1::ShowDecisionMode(bool partitioning, bool placement, bool routing) {
     PageControl1->SetPageVisible(TabSheet1, partitioning);
     PageControl1->SetPageVisible(TabSheet2, routing);
     PageControl1->SetPageVisible(TabSheet3, placement);
+    GrowToContents();
 }
 
 bool TForm1::InBrowseMode() const {

@@ -42,6 +42,14 @@ void TForm1::Work_OpenParamClick() {
 }
 
 void TForm1::Teach_SaveParamClick() {
+    // A file of the zeros the tables hold before any learning would read back as parameters and
+    // let the decision name class 1 of every group; nothing is offered for saving then.
+    if (!Tables.filled) {
+        ShowError(
+            "Параметры не рассчитаны и не загружены: сохранять нечего.\n"
+            "Рассчитайте параметры или откройте файл параметров.");
+        return;
+    }
     if (!SaveDialog2.Execute(this)) {
         return;
     }

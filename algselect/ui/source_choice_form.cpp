@@ -2,7 +2,9 @@
 
 #include <QGroupBox>
 #include <QRadioButton>
+#include <QStringList>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace algselect {
 
@@ -13,7 +15,15 @@ TForm4::TForm4(const std::vector<QString>& items, int preset, QWidget* parent)
         "        Система определила, что ранее были расчитаны результаты с \r\n"
         "помощью других модулей системы.  Выберите необходимый файл \r\n"
         "для чтения результатов (или пункт никакой), затем нажмите 'OK'.");
-    Memo1->setMaximumHeight(Memo1->fontMetrics().lineSpacing() * 5);
+    // Wide and high enough for its three lines, so that nothing of them needs scrolling.
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    int columns = 0;
+    const QStringList lines = platform::DisplayedText(Memo1->Text()).split('\n');
+    for (const QString& line : lines) {
+        columns = std::max(columns, static_cast<int>(line.size()));
+    }
+    Memo1->setFixedSize(Memo1->SizeFor(columns, static_cast<int>(lines.size())));
     Column()->addWidget(Memo1);
 
     RadioGroup1 = new QGroupBox("Окно выбора", this);

@@ -50,6 +50,11 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {
     row->addWidget(Panel2);
 
     Memo1 = new platform::Memo("Memo1", this);
+    // The substitute fixed-pitch face is wider than the designer's: the memo takes the program's
+    // widest line and whole lines of about the design height, and keeps that size when the
+    // credits picture comes beside it, the window growing instead.
+    Memo1->setFixedSize(Memo1->SizeFor(kViewerColumns, 1).width(),
+                        Memo1->WholeLineHeight(300 - 44));
     Memo1->SetText(platform::to_qstring(kViewerWarningText));
     Memo1->on_key_press = [this](QChar& key) { Memo1KeyPress(key); };
     row->addWidget(Memo1, 1);

@@ -146,7 +146,7 @@ DialogResource base_values_dialog() {
         const int y = 3 + 20 * row;
         d.controls.push_back(frame({4, y, 338, 19}));
         d.controls.push_back(
-            text(kNoId, kBaseValueLabels[static_cast<std::size_t>(row)], {8, y + 2, 282, 16}));
+            text(kNoId, kBaseValueLabels[static_cast<std::size_t>(row)], {8, y + 5, 282, 10}));
         d.controls.push_back(
             edit(kBaseEditIds[static_cast<std::size_t>(row)], {296, y + 4, 40, 12}));
     }
@@ -154,28 +154,30 @@ DialogResource base_values_dialog() {
     return d;
 }
 
+// Wider than its first design, so that the two-line labels of the substitute font keep their
+// second line; the columns stand as in the solution viewers.
 DialogResource confirm_dialog() {
     DialogResource d =
-        resource(kConfirmDialog, "Подтверждение значений", 393, 274, DialogPlacement::Centred);
-    d.controls.push_back(frame({4, 3, 178, 245}, "Входные параметры модуля"));
+        resource(kConfirmDialog, "Подтверждение значений", 420, 274, DialogPlacement::Centred);
+    d.controls.push_back(frame({4, 3, 204, 244}, "Входные параметры модуля"));
     for (int row = 0; row < kInputCount; ++row) {
-        const int y = 14 + 19 * row;
+        const int y = 16 + 19 * row;
         d.controls.push_back(text(kNoId, kConfirmInputLabels[static_cast<std::size_t>(row)],
-                                  {8, y, 134, 17}, TextAlign::Right));
-        d.controls.push_back(text(kConfirmFirstInputId + row, "", {145, y, 35, 9}));
+                                  {8, y, 158, 17}, TextAlign::Right));
+        d.controls.push_back(text(kConfirmFirstInputId + row, "", {170, y, 34, 9}));
     }
-    d.controls.push_back(frame({186, 3, 203, 245}, "Выходные параметры модуля"));
+    d.controls.push_back(frame({212, 3, 204, 244}, "Выходные параметры модуля"));
     for (int row = 0; row < 8; ++row) {
-        const int y = 14 + 22 * row;
+        const int y = 16 + 22 * row;
         d.controls.push_back(text(kNoId, kConfirmOutputLabels[static_cast<std::size_t>(row)],
-                                  {189, y, 156, 17}, TextAlign::Right));
-        d.controls.push_back(text(kConfirmFirstOutputId + row, "", {347, y + 8, 40, 9}));
+                                  {216, y, 140, 17}, TextAlign::Right));
+        d.controls.push_back(text(kConfirmFirstOutputId + row, "", {360, y + 8, 52, 9}));
     }
-    d.controls.push_back(frame({189, 192, 197, 53}, "для печатных плат"));
+    d.controls.push_back(frame({215, 192, 198, 53}, "для печатных плат"));
     d.controls.push_back(
-        text(kNoId, kConfirmOutputLabels[8], {192, 203, 153, 26}, TextAlign::Right));
-    d.controls.push_back(text(kConfirmFirstOutputId + 8, "", {347, 219, 38, 9}));
-    d.controls.push_back(ok_button({171, 254, 50, 14}));
+        text(kNoId, kConfirmOutputLabels[8], {218, 205, 138, 26}, TextAlign::Right));
+    d.controls.push_back(text(kConfirmFirstOutputId + 8, "", {360, 221, 50, 9}));
+    d.controls.push_back(ok_button({185, 254, 50, 14}));
     return d;
 }
 

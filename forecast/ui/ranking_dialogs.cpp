@@ -73,21 +73,22 @@ std::vector<ControlSpec> solution_page(int top) {
     c.push_back(text(1116, "", {8, top + 24, 404, 9}));
 
     const int columns = top + 42;
-    c.push_back(frame({4, columns, 204, 234}, "Входные параметры модуля"));
+    // The first rows stand below the frame titles and the last above the frame lines.
+    c.push_back(frame({4, columns, 204, 244}, "Входные параметры модуля"));
     for (int row = 0; row < 12; ++row) {
-        const int y = columns + 10 + 19 * row;
+        const int y = columns + 13 + 19 * row;
         c.push_back(text(kNoId, kInputLabels[static_cast<std::size_t>(row)], {8, y, 158, 17},
                          TextAlign::Right));
         c.push_back(text(1006 + row, "", {170, y, 34, 9}));
     }
-    c.push_back(frame({212, columns, 204, 234}, "Выходные параметры модуля"));
+    c.push_back(frame({212, columns, 204, 244}, "Выходные параметры модуля"));
     for (int row = 0; row < 8; ++row) {
-        const int y = columns + 10 + 21 * row;
+        const int y = columns + 13 + 21 * row;
         c.push_back(text(kNoId, kOutputLabels[static_cast<std::size_t>(row)], {216, y, 140, 17},
                          TextAlign::Right));
         c.push_back(text(1018 + row, "", {360, y + 8, 52, 9}));
     }
-    const int vias = columns + 10 + 21 * 8;
+    const int vias = columns + 13 + 21 * 8;
     c.push_back(text(1117, "", {216, vias, 140, 26}, TextAlign::Right));
     c.push_back(text(1026, "", {360, vias + 17, 52, 9}));
     c.push_back(text(kNoId, kProbabilityLabel, {216, vias + 30, 140, 17}, TextAlign::Right));

@@ -1,5 +1,6 @@
 #include "platform/forms/form.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -16,6 +17,15 @@ QFont FormFont() {
     font.setStyleHint(QFont::SansSerif);
     font.setPointSize(8);
     return font;
+}
+
+void UseFormFontThroughout() {
+    const QFont font = FormFont();
+    QApplication::setFont(font);
+    // A platform theme may give these their own faces, which would win over the general one.
+    for (const char* kind : {"QMenu", "QMenuBar", "QMessageBox", "QMessageBoxLabel"}) {
+        QApplication::setFont(font, kind);
+    }
 }
 
 QFont FixedPitchFont(const QString& name) {

@@ -29,6 +29,10 @@ class Form : public QWidget {
 // widths, else the default sans serif, at 8 points.
 QFont FormFont();
 
+// Makes the font of the forms the font of every window the program opens: menu pop-ups and
+// message boxes are windows of their own and would otherwise take the system's default face.
+void UseFormFontThroughout();
+
 // A fixed-pitch font: the named face where it exists, else the nearest fixed-pitch one.
 QFont FixedPitchFont(const QString& name);
 

@@ -1,8 +1,12 @@
 #include "platform/forms/memo.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QStyle>
+#include <QTextDocument>
+#include <algorithm>
 
 namespace platform {
 
@@ -39,6 +43,31 @@ Memo::Memo(const QString& name, QWidget* parent) : QPlainTextEdit(parent) {
     // Read-only, yet it takes the focus so that typing reaches its key filter.
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     setFocusPolicy(Qt::StrongFocus);
+}
+
+QSize Memo::SizeFor(int columns, int rows) const {
+    const QFontMetrics metrics(font());
+    const int document_margin = static_cast<int>(document()->documentMargin());
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    // The cursor's width and a pixel of rounding stay free at the end of the longest line.
+    int width = metrics.horizontalAdvance(QString(columns, QLatin1Char('0'))) +
+                2 * document_margin + 2 * frameWidth() + 2 + cursorWidth();
+    // Below the last line the text box draws the top of the next one into its margin, so the
+    // visible area ends right after the last whole line: only the top margin is added.
+    int height = rows * metrics.lineSpacing() + document_margin + 2 * frameWidth();
+    if (verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) {
+        width += bar;
+    }
+    if (horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn) {
+        height += bar;
+    }
+    return {width, height};
+}
+
+int Memo::WholeLineHeight(int height) const {
+    const int rest = SizeFor(0, 0).height();
+    const int spacing = QFontMetrics(font()).lineSpacing();
+    return rest + std::max(1, (height - rest) / spacing) * spacing;
 }
 
 void Memo::SetText(const QString& text) {

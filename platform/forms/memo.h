@@ -17,6 +17,12 @@ class Memo : public QPlainTextEdit {
     void AppendText(const QString& text);
     const QString& Text() const { return text_; }
 
+    // The size at which `columns` characters of the memo's font fit on each line and exactly
+    // `rows` whole lines show, scroll bars and margins included.
+    QSize SizeFor(int columns, int rows) const;
+    // The greatest height up to `height` at which the visible area ends on a whole line.
+    int WholeLineHeight(int height) const;
+
     // Sees every character typed while the memo has the focus.
     KeyFilter on_key_press;
 

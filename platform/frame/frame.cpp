@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
 #include <exception>
 
@@ -222,8 +223,26 @@ bool Frame::open_unit(int unit, std::string_view short_title) {
     area_->addSubWindow(host);
     units_[unit] = host;
     host->show();
+    cascade(host);
+    last_unit_ = host;
     current_ = window;
     return true;
+}
+
+// Each new child window stands one title bar lower and to the right of the one opened before it,
+// so that every title bar shows; one that would leave the client area starts again at its corner.
+void Frame::cascade(QMdiSubWindow* host) {
+    QMdiSubWindow* previous = last_unit_ ? last_unit_.data() : main_host_;
+    const int step = host->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, host) +
+                     host->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, host);
+    QPoint place = previous != nullptr && previous != host && !previous->isMaximized()
+                       ? previous->pos() + QPoint(step, step)
+                       : QPoint(step, step);
+    const QSize room = area_->viewport()->size();
+    if (place.x() + step * 4 > room.width() || place.y() + step * 2 > room.height()) {
+        place = QPoint(0, 0);
+    }
+    host->move(place);
 }
 
 void Frame::close_unit(int unit) {

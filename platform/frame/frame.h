@@ -96,12 +96,14 @@ class Frame {
     void rebuild_menu_bar();
     QMdiSubWindow* host_of(const GraphicsWindow& window) const;
     QSize default_window_size() const;
+    void cascade(QMdiSubWindow* host);
 
     std::unique_ptr<QMainWindow> window_;
     QMdiArea* area_ = nullptr;
     QMdiSubWindow* main_host_ = nullptr;
     GraphicsWindow* main_ = nullptr;
     std::map<int, QPointer<QMdiSubWindow>> units_;
+    QPointer<QMdiSubWindow> last_unit_;
     QPointer<GraphicsWindow> current_;
     MenuTable menus_;
     bool frame_maximised_ = false;

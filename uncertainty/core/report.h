@@ -16,6 +16,10 @@ namespace uncertainty {
 
 inline constexpr const char* kReportFileName = "znach2.txt";
 
+// The widest line of any report: a payoff-matrix row of the most combinations, seven characters
+// per cell for the row label, the combinations and Kmax, Kmin, Ksred and Rmax.
+inline constexpr int kReportColumns = 7 * (1 + kMaxCombinations + 4);
+
 // Texts of the module settings, shared by the result form and the report head.
 std::string ModuleKindText(std::uint8_t ModuleKind);
 std::string PinLayoutText(std::uint8_t PinLayout);

@@ -108,13 +108,14 @@ TInpgrfF::TInpgrfF(Program& program, QWidget* owner)
     for (int k = 1; k <= kSweepInputCount; ++k) {
         const StudyRow& row = kStudyRows[k - 1];
         const int y = 34 + 24 * (k - 1);
-        MakeBevel(Panel1, QString(), 14, y - 1, 661, 23);
+        // The row frames reach past the last column's frame, so that the grid closes.
+        MakeBevel(Panel1, QString(), 20, y - 1, 661, 23);
         MakeLabel(Panel1, QString(), row.label, 22, y + 4);
         for (int p = 1; p <= kSweepColumns; ++p) {
             auto* field = new platform::MaskEdit(
                 "MaskEdit" + QString::number(k) + QString::number(p), row.mask, Panel1);
-            // No wider than its column's frame, so that neighbouring fields never overlap.
-            field->setGeometry(446 + 34 * (p - 1), y, std::min(row.width + 8, 32), 21);
+            // Of the row's own width, inside its column's frame.
+            field->setGeometry(446 + 34 * (p - 1), y, row.width, 21);
             field->SetText(Utf8(initial[k - 1][p - 1]));
             fields_[k - 1][p - 1] = field;
         }

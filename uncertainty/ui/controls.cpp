@@ -33,8 +33,10 @@ void SetTextColor(QLabel* label, const QColor& color) {
 QFrame* MakeBevel(QWidget* parent, const QString& name, int x, int y, int width, int height) {
     auto* frame = new QFrame(parent);
     frame->setObjectName(name);
-    frame->setFrameShape(QFrame::Box);
+    // One line on each side, so that a field as high as the frame's inside fits between them.
+    frame->setFrameShape(QFrame::Panel);
     frame->setFrameShadow(QFrame::Sunken);
+    frame->setLineWidth(1);
     frame->setGeometry(x, y, width, height);
     frame->lower();
     return frame;

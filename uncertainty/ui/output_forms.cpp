@@ -1,8 +1,10 @@
 #include "uncertainty/ui/output_forms.h"
 
 #include <QPushButton>
+#include <algorithm>
 
 #include "uncertainty/core/output_texts.h"
+#include "uncertainty/core/report.h"
 #include "uncertainty/ui/controls.h"
 #include "uncertainty/ui/report_printing.h"
 
@@ -11,12 +13,19 @@ namespace uncertainty {
 TScreenF::TScreenF(Program& program, QWidget* owner)
     : platform::Form("ScreenF", "Результаты проектирования", 571, 415, owner), program_(program) {
     Memo1 = new platform::Memo("Memo1", this);
-    Memo1->setGeometry(8, 8, 555, 349);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QFont font = platform::FixedPitchFont("Fixedsys");
     font.setPixelSize(16);
     Memo1->setFont(font);
-    Button1 = MakeButton(this, "Button1", "OK", 230, 364);
+    // The substitute fixed-pitch face is wider than the designer's, so the box takes the widest
+    // report line and as many whole lines as its design height holds; the form grows with it.
+    // A line still too wide scrolls rather than breaking the table's columns.
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    const QSize box = Memo1->SizeFor(kReportColumns, 1);
+    Memo1->setGeometry(8, 8, std::max(555, box.width()), Memo1->WholeLineHeight(349));
+    resize(Memo1->width() + 16, Memo1->y() + Memo1->height() + 58);
+    Button1 =
+        MakeButton(this, "Button1", "OK", (width() - 111) / 2, Memo1->geometry().bottom() + 8);
     OnClick(Button1, this, [this] { Button1Click(); });
 
     RunGuarded(this, [this] { FormCreate(); });
@@ -33,8 +42,9 @@ void TScreenF::Button1Click() {
 TAboutF::TAboutF(Program&, QWidget* owner)
     : platform::Form("AboutF", "О программе", 452, 405, owner) {
     Memo1 = new platform::Memo("Memo1", this);
-    Memo1->setGeometry(8, 8, 435, 339);
     Memo1->setFont(platform::FormFont());
+    // The visible area ends on a whole line of the form's font.
+    Memo1->setGeometry(8, 8, 435, Memo1->WholeLineHeight(339));
     QPalette palette = Memo1->palette();
     palette.setColor(QPalette::Text, kNavy);
     Memo1->setPalette(palette);

@@ -60,9 +60,15 @@ TEST(CaseBaseFile, OldItemNumbersBecomeCodesOutsideRoutingElementSeven) {
         double want7, want8;  // as read
     };
     const Case cases[] = {
-        {3, 2, 3, 14, 15},                          // old items: "средняя", third criterion
-        {1, 7, 5, 7, 5},                            // already codes
-        {14, 6, 4, 42, 20}, {16, 0.5, 2, 0.5, 10},  // routing: a measured width stays
+        {3, 2, 3, 14, 15},  // old items: "средняя", third criterion
+        {5, 1, 2, 7, 10},
+        {1, 7, 5, 7, 5},  // already codes
+        // No old item number: each stays the stray code it is.
+        {14, 6, 4, 6, 4},
+        {1, -1, 0.5, -1, 0.5},
+        {2, 0, 0, 0, 0},
+        {4, 3.5, 1.5, 3.5, 1.5},
+        {16, 0.5, 2, 0.5, 10},  // routing: a measured width stays
         {15, 3, 1, 3, 5},
     };
     for (const Case& c : cases) {
@@ -73,6 +79,32 @@ TEST(CaseBaseFile, OldItemNumbersBecomeCodesOutsideRoutingElementSeven) {
         const ParamVector& v = read.base.lists[static_cast<std::size_t>(c.file_class - 1)].at(0);
         EXPECT_EQ(v.data[7], c.want7) << c.file_class;
         EXPECT_EQ(v.data[8], c.want8) << c.file_class;
+    }
+}
+
+TEST(CaseBaseFile, ReadingAndSavingAgainChangesNothing) {
+    // Stray codes, old item numbers and a value the file's six digits cannot tell from 2.
+    const std::string stored = kHeader +
+                               "1 1 9 1 2 3 4 5 6 7 -1 0.5 "
+                               "2 1 9 1 2 3 4 5 6 7 2 3 "
+                               "3 1 9 1 2 3 4 5 6 7 0.2 2.0000001 ";
+    const std::string once = kHeader +
+                             "1 1 9 1 2 3 4 5 6 7 -1 0.5 "
+                             "2 1 9 1 2 3 4 5 6 7 14 15 "
+                             "3 1 9 1 2 3 4 5 6 7 0.2 10 ";
+    CaseBaseRead read = ParseCaseBase(stored);
+    ASSERT_EQ(read.status, FileReadStatus::Ok);
+    EXPECT_EQ(read.base.lists[2][0].data[8], 2.0000001 * 5);
+    std::string text = CaseBaseText(read.base);
+    EXPECT_EQ(text, once);
+    for (int round = 0; round < 3; ++round) {
+        read = ParseCaseBase(text);
+        ASSERT_EQ(read.status, FileReadStatus::Ok);
+        EXPECT_EQ(read.base.lists[0][0].data[7], -1);
+        EXPECT_EQ(read.base.lists[0][0].data[8], 0.5);
+        EXPECT_EQ(read.base.lists[2][0].data[8], 10);
+        text = CaseBaseText(read.base);
+        EXPECT_EQ(text, once) << round;
     }
 }
 

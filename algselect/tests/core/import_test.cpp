@@ -4,7 +4,9 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "common/cp1251.h"
 #include "common/text_file.h"
@@ -161,6 +163,64 @@ TEST(ImportResultFile, ALaterLabelOverwritesAnEarlierOne) {
     const auto result = ImportResultFile(common::to_cp1251(
         "Коэффициент связности элементов = 7\r\nКоэффициент связности элементов = 8\r\n"));
     ExpectFields(result, {{5, 8}});
+}
+
+TEST(ImportResultFile, APairFormsItsFieldOnlyWhenBothWereReadAndNeitherIsNegative) {
+    struct Case {
+        const char* x;  // nullptr: the line is absent
+        const char* y;
+        std::optional<double> formed;
+    };
+    struct Pair {
+        const char* label_x;
+        const char* label_y;
+        int field;
+        std::vector<Case> cases;
+    };
+    const Pair pairs[] = {
+        {"Количество элементов по оси X = ",
+         "Количество элементов по оси Y = ",
+         0,
+         {{"10", "12", 120},
+          {"-10", "-12", {}},
+          {"-10", "12", {}},
+          {"10", "-12", {}},
+          {"0", "12", 0},
+          {"10", nullptr, {}},
+          {nullptr, "12", {}},
+          {"1e200", "1e200", {}}}},  // beyond the range of a double
+        {"Шаг размещения элементов по оси X = ",
+         "Шаг размещения элементов по оси Y = ",
+         18,
+         {{"20", "30", 3}, {"-20", "-30", {}}, {"-0.5", "30", {}}, {"0", "30", 0}}},
+        {"Средняя длина межэлементных связей по оси X = ",
+         "Средняя длина межэлементных связей по оси Y = ",
+         12,
+         {{".33", ".50", 0.83},
+          {"-.33", "-.50", {}},
+          {"-1", "2", {}},
+          {".33", nullptr, {}},
+          {"1e308", "1e308", {}}}},
+    };
+    for (const Pair& pair : pairs) {
+        for (const Case& c : pair.cases) {
+            SCOPED_TRACE(std::string(pair.label_x) + (c.x ? c.x : "-") + " / " + (c.y ? c.y : "-"));
+            std::string text;
+            if (c.x != nullptr) {
+                text += common::to_cp1251(pair.label_x) + c.x + "\r\n";
+            }
+            if (c.y != nullptr) {
+                text += common::to_cp1251(pair.label_y) + c.y + "\r\n";
+            }
+            const auto result = ImportResultFile(text);
+            EXPECT_FALSE(result.read_error);
+            if (c.formed) {
+                ExpectFields(result, {{pair.field, *c.formed}});
+            } else {
+                EXPECT_TRUE(SetFields(result).empty());
+            }
+        }
+    }
 }
 
 TEST(ApplyImport, ValuesReachEveryFieldOfTheirQuantity) {

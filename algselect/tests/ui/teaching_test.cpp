@@ -374,8 +374,31 @@ TEST_F(Teaching, OpeningParametersReplacesAllClassesOrNone) {
     EXPECT_TRUE(form->Tables.filled);
 }
 
+TEST_F(Teaching, SavingWithNoParametersInMemoryIsRefusedAndWritesNothing) {
+    // Started without a default.par: nothing learned, nothing read.
+    ASSERT_FALSE(form->Tables.filled);
+    ASSERT_TRUE(form->Teach_SaveParam->isEnabled());
+    // Whatever comes up: a file dialog gets a name, a message is recorded.
+    auto choose_or_record = [this](QWidget* modal) {
+        if (qobject_cast<QFileDialog*>(modal) != nullptr) {
+            Choose(Path("zeros.par"))(modal);
+        } else {
+            Record(seen)(modal);
+        }
+    };
+    Trigger(form->Teach_SaveParam, {choose_or_record, choose_or_record});
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].title, "Error");
+    EXPECT_EQ(seen[0].text,
+              "Параметры не рассчитаны и не загружены: сохранять нечего.\n"
+              "Рассчитайте параметры или откройте файл параметров.");
+    EXPECT_FALSE(std::filesystem::exists(Path("zeros.par")));
+    EXPECT_FALSE(form->Tables.filled);
+}
+
 TEST_F(Teaching, AFailedParameterWriteIsReportedAndKeepsTheOldFile) {
     folder.WriteBytes("old.par", "old");
+    form->Tables.filled = true;
     {
         common::testing::FileSizeLimit limit(20);
         Trigger(form->Teach_SaveParam,
@@ -388,6 +411,7 @@ TEST_F(Teaching, AFailedParameterWriteIsReportedAndKeepsTheOldFile) {
 
 TEST_F(Teaching, AReadOnlyParameterFileIsRefusedWithTheWriteMessage) {
     folder.WriteBytes("kept.par", "old");
+    form->Tables.filled = true;
     std::filesystem::permissions(Path("kept.par"), std::filesystem::perms::owner_read);
     Trigger(form->Teach_SaveParam, {Choose(Path("kept.par")), ConfirmReplace(seen), Record(seen)});
     ASSERT_EQ(seen.size(), 2u);

@@ -3,7 +3,11 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QColor>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QStyle>
 
 #include "forecast/core/add_variants.h"
 #include "forecast/core/model.h"
@@ -112,6 +116,29 @@ TEST_F(GraphWindows, DetailedThenGeneralViewOfABoard) {
     show(SHOW_DETAILED_VIEW, kDetailedCaption);
     EXPECT_EQ(frame.main_window().image().size(), QSize(620, 450));
     EXPECT_EQ(title_of(80), "lcp.x - средняя длина межэлементной связи по X");
+}
+
+// Every child window's title bar shows: no window above it in the stack covers it.
+TEST_F(GraphWindows, EveryTitleBarShowsWhenTheWindowsOpen) {
+    ready(2);
+    for (void (*view)() : {SHOW_GENERAL_VIEW, SHOW_DETAILED_VIEW}) {
+        show(view, view == SHOW_GENERAL_VIEW ? kGeneralCaption : kDetailedCaption);
+        const QList<QMdiSubWindow*> stack =
+            frame.window()->findChild<QMdiArea*>()->subWindowList(QMdiArea::StackingOrder);
+        ASSERT_EQ(stack.size(), 9);
+        for (qsizetype i = 0; i < stack.size(); ++i) {
+            if (stack[i]->isMaximized()) {
+                continue;  // the main window lies behind them all
+            }
+            const int bar = stack[i]->style()->pixelMetric(QStyle::PM_TitleBarHeight);
+            const QRect title(stack[i]->geometry().topLeft(), QSize(stack[i]->width(), bar));
+            for (qsizetype j = i + 1; j < stack.size(); ++j) {
+                EXPECT_FALSE(stack[j]->geometry().contains(title))
+                    << stack[i]->windowTitle().toStdString() << " under "
+                    << stack[j]->windowTitle().toStdString();
+            }
+        }
+    }
 }
 
 TEST_F(GraphWindows, CircuitDrawsNoQWindow) {

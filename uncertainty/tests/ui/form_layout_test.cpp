@@ -1,5 +1,5 @@
-// The step forms are readable: no text of a form lies under another control or outside the form,
-// and the fixed cells of the confirmation grids hold their design-time texts whole.
+// The forms are readable: every text shows whole by the font's metrics, clear of other controls
+// and frame lines, and the fixed cells of the confirmation grids hold their design-time texts.
 
 #include <gtest/gtest.h>
 
@@ -10,83 +10,29 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
+#include <algorithm>
 
+#include "platform/forms/form.h"
+#include "platform/forms/message_box.h"
+#include "platform/testing/layout_check.h"
+#include "uncertainty/core/report.h"
+#include "uncertainty/tests/small_decision_report.h"
 #include "uncertainty/tests/ui/ui_test_support.h"
 #include "uncertainty/ui/chart_forms.h"
 #include "uncertainty/ui/confirmation_form.h"
 #include "uncertainty/ui/criteria_forms.h"
 #include "uncertainty/ui/entry_forms.h"
+#include "uncertainty/ui/output_forms.h"
 #include "uncertainty/ui/result_form.h"
 
 namespace uncertainty {
 namespace {
-
-// The controls that show text or take input, with their places on the form.
-struct Shown {
-    QString name;
-    QRect place;
-};
-
-QString Describe(const QWidget* w) {
-    if (const auto* label = qobject_cast<const QLabel*>(w)) {
-        return "label \"" + label->text() + "\"";
-    }
-    if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
-        return "button \"" + button->text() + "\"";
-    }
-    return w->metaObject()->className() + QString(" ") + w->objectName();
-}
-
-// The room a label's text takes: the whole label when it wraps, else the text's own width.
-QRect TextPlace(const QWidget* form, const QWidget* w) {
-    QRect place(w->mapTo(form, QPoint(0, 0)), w->size());
-    if (const auto* label = qobject_cast<const QLabel*>(w);
-        label != nullptr && !label->wordWrap()) {
-        place.setWidth(std::min(
-            place.width(), QFontMetrics(label->font()).horizontalAdvance(label->text().trimmed())));
-    }
-    return place;
-}
-
-std::vector<Shown> ShownControls(const QWidget* form) {
-    std::vector<Shown> shown;
-    for (QWidget* w : form->findChildren<QWidget*>()) {
-        const bool text_or_input =
-            qobject_cast<QLabel*>(w) != nullptr || qobject_cast<QAbstractButton*>(w) != nullptr ||
-            qobject_cast<QLineEdit*>(w) != nullptr || qobject_cast<QListWidget*>(w) != nullptr;
-        // Radio items lie inside their group; the group's own caption is not a child control.
-        if (!text_or_input || qobject_cast<QRadioButton*>(w) != nullptr || !w->isVisibleTo(form)) {
-            continue;
-        }
-        // Controls inside a list are parts of it.
-        if (w->parentWidget() != nullptr &&
-            qobject_cast<QAbstractScrollArea*>(w->parentWidget()->parentWidget()) != nullptr) {
-            continue;
-        }
-        shown.push_back({Describe(w), TextPlace(form, w)});
-    }
-    return shown;
-}
-
-// Every pair of controls that overlap, and every control that leaves the form.
-std::vector<std::string> Faults(const QWidget* form) {
-    std::vector<std::string> faults;
-    const std::vector<Shown> shown = ShownControls(form);
-    const QRect inside(QPoint(0, 0), form->size());
-    for (std::size_t i = 0; i < shown.size(); ++i) {
-        if (!inside.contains(shown[i].place)) {
-            faults.push_back((shown[i].name + " leaves the form").toStdString());
-        }
-        for (std::size_t j = i + 1; j < shown.size(); ++j) {
-            if (shown[i].place.intersects(shown[j].place)) {
-                faults.push_back((shown[i].name + " covers " + shown[j].name).toStdString());
-            }
-        }
-    }
-    return faults;
-}
 
 class FormLayout : public ::testing::Test {
   protected:
@@ -115,28 +61,107 @@ class FormLayout : public ::testing::Test {
     Program& program = run.program;
 };
 
-TEST_F(FormLayout, NoTextLiesUnderAnotherControlOrOutsideItsForm) {
-    using Empty = std::vector<std::string>;
-    EXPECT_EQ(Faults(new TInputF(program, run.main)), Empty());
-    EXPECT_EQ(Faults(new TInputxF(program, run.main)), Empty());
-    EXPECT_EQ(Faults(new TInputy2F(program, run.main)), Empty());
-    EXPECT_EQ(Faults(new TreqF(program, run.main)), Empty());
-    EXPECT_EQ(Faults(new TMatrSelF(program, run.main)), Empty());
-    EXPECT_EQ(Faults(new TExpertF(program, run.main)), Empty());
-    EXPECT_EQ(Faults(new TInpgrfF(program, run.main)), Empty());
+// Settled as on screen and checked by the font's metrics.
+::testing::AssertionResult Readable(QWidget* form) {
+    platform::testing::settle(form);
+    ::testing::AssertionResult result = platform::testing::readable(form);
+    form->hide();
+    return result;
+}
 
-    // The result of a decision with the longest head texts, routing probability lines included.
-    program.state.ModuleSettings = {1, 3, 2};
+TEST_F(FormLayout, EveryFormShowsItsTextsWhole) {
+    EXPECT_TRUE(Readable(run.main));
+    EXPECT_TRUE(Readable(new TInputF(program, run.main)));
+    EXPECT_TRUE(Readable(new TInputxF(program, run.main)));
+    EXPECT_TRUE(Readable(new TInputy2F(program, run.main)));
+    EXPECT_TRUE(Readable(new TreqF(program, run.main)));
+    EXPECT_TRUE(Readable(new TMatrSelF(program, run.main)));
+    EXPECT_TRUE(Readable(new TExpertF(program, run.main)));
+    EXPECT_TRUE(Readable(new TInpgrfF(program, run.main)));
+    EXPECT_TRUE(Readable(new TSelGrfF(program, run.main)));
+    EXPECT_TRUE(Readable(new TAboutF(program, run.main)));
+
+    // The result of a decision with the longest head texts, for either kind of module.
     program.state.CriterionFlags[OUT_Lsrx] = 1;
     program.state.OpinionSlots[1] = {1, 1, 0};
     program.state.ExpertCount = 1;
     program.state.SlotCount = 2;
-    const DecisionOutcome decided =
-        RunDecision(program.state, program.report_path, program.separator);
-    ASSERT_TRUE(decided.computed);
-    auto* result = new TResultF(program, run.main, decided.texts);
-    ASSERT_EQ(result->Label(50)->text(), "печатная плата");
-    EXPECT_EQ(Faults(result), Empty());
+    for (const std::uint8_t kind : {0, 1}) {
+        program.state.ModuleSettings = {kind, 3, 2};
+        const DecisionOutcome decided =
+            RunDecision(program.state, program.report_path, program.separator);
+        ASSERT_TRUE(decided.computed);
+        auto* result = new TResultF(program, run.main, decided.texts);
+        EXPECT_EQ(result->Label(50)->text(),
+                  kind == 1 ? "печатная плата" : "интегральная микросхема");
+        EXPECT_TRUE(Readable(result)) << "module kind " << int(kind);
+    }
+}
+
+// Menu pop-ups and message boxes are windows of their own; they speak in the face of the forms.
+TEST_F(FormLayout, MenusAndMessageBoxesUseTheFormFont) {
+    const std::string form = platform::FormFont().toString().toStdString();
+    const QList<QAction*> titles = run.main->menuBar()->actions();
+    ASSERT_FALSE(titles.isEmpty());
+    for (QAction* title : titles) {
+        if (title->menu() != nullptr) {
+            EXPECT_EQ(title->menu()->font().toString().toStdString(), form)
+                << title->text().toStdString();
+        }
+    }
+    std::string shown;
+    QTimer::singleShot(0, [&shown] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown = box->findChild<QLabel*>("qt_msgbox_label")->font().toString().toStdString();
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    platform::ShowMessage(run.main, "Начать печать?", "Вывод результатов на печать");
+    EXPECT_EQ(shown, form);
+}
+
+// The study grid: every field inside its row's and its column's frame, of its row's width.
+TEST_F(FormLayout, StudyFieldsStandInsideTheirFrames) {
+    auto* study = new TInpgrfF(program, run.main);
+    EXPECT_TRUE(Readable(study));
+    std::vector<QRect> rows;
+    std::vector<QRect> columns;
+    for (const QFrame* frame : study->Panel1->findChildren<QFrame*>(Qt::FindDirectChildrenOnly)) {
+        if (frame->frameShape() == QFrame::Panel) {
+            const QRect inner = frame->contentsRect().translated(frame->pos());
+            (frame->width() > frame->height() ? rows : columns).push_back(inner);
+        }
+    }
+    std::sort(rows.begin(), rows.end(), [](QRect a, QRect b) { return a.y() < b.y(); });
+    std::sort(columns.begin(), columns.end(), [](QRect a, QRect b) { return a.x() < b.x(); });
+    ASSERT_EQ(rows.size(), 12u);
+    ASSERT_EQ(columns.size(), 7u);
+    const int widths[] = {20, 20, 20, 25, 25, 20, 15, 15, 15, 15, 27, 27};
+    for (int k = 1; k <= 12; ++k) {
+        for (int p = 1; p <= 7; ++p) {
+            const QRect field = study->Field(k, p)->geometry();
+            EXPECT_EQ(field.width(), widths[k - 1]) << k << p;
+            EXPECT_TRUE(rows[k - 1].contains(field)) << "MaskEdit" << k << p;
+            EXPECT_TRUE(columns[p - 1].contains(field)) << "MaskEdit" << k << p;
+        }
+    }
+    // The grid closes: no column frame runs past the row frames.
+    for (const QRect& column : columns) {
+        EXPECT_LE(column.right(), rows.front().right() + 1) << column.x();
+    }
+}
+
+// The report screen holds the widest report line unbroken and ends on a whole line, with a
+// report as a decision writes it and with a payoff row of the most combinations.
+TEST_F(FormLayout, ReportScreenShowsEveryReportLineWhole) {
+    QStringList report;
+    for (const std::string& line : testing::SmallDecisionReport("0,75", "0,75   ")) {
+        report << Utf8(line);
+    }
+    report << QString(kReportColumns, QLatin1Char('9'));
+    auto* screen = new TScreenF(program, run.main);
+    screen->Memo1->SetText(report.join("\r\n"));
+    EXPECT_TRUE(Readable(screen));
 }
 
 TEST_F(FormLayout, EveryChartDrawsWhereNoOtherChartCoversIt) {

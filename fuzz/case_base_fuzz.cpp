@@ -1,0 +1,69 @@
+// A case database "*.bd" from outside: a read that fails hands over nothing; a base that reads is
+// learned from without harm, saves to a file that reads back to the same memory, and saving that
+// again gives the same bytes.
+
+#include <cstdint>
+
+#include "algselect/core/case_base_file.h"
+#include "algselect/core/learning.h"
+#include "algselect/core/param_file.h"
+#include "common/cp1251.h"
+#include "fuzz/fuzz_check.h"
+
+namespace {
+
+using namespace algselect;
+
+bool SameBase(const CaseBase& a, const CaseBase& b) {
+    for (std::size_t c = 0; c < a.lists.size(); ++c) {
+        if (a.lists[c].size() != b.lists[c].size()) {
+            return false;
+        }
+        for (std::size_t i = 0; i < a.lists[c].size(); ++i) {
+            const ParamVector& x = a.lists[c][i];
+            const ParamVector& y = b.lists[c][i];
+            if (x.rows != y.rows || x.cols != y.cols || x.data.size() != y.data.size()) {
+                return false;
+            }
+            for (std::size_t k = 0; k < x.data.size(); ++k) {
+                if (!fuzz::SameBits(x.data[k], y.data[k])) {
+                    return false;
+                }
+            }
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const CaseBaseRead read = ParseCaseBase(fuzz::Bytes(data, size));
+    if (read.status != FileReadStatus::Ok) {
+        FUZZ_CHECK(SameBase(read.base, CaseBase{}));
+        return 0;
+    }
+    for (const auto& list : read.base.lists) {
+        for (const ParamVector& v : list) {
+            FUZZ_CHECK(v.rows == 1 && v.cols == 9 && v.data.size() == 9);
+        }
+    }
+
+    // What is learned from it goes to "log.txt" and, when saved, to a parameter file that reads.
+    const LearningOutcome learned = LearnClassParameters(read.base);
+    FUZZ_CHECK(learned.tables.filled == (learned.status == LearningStatus::Done));
+    FUZZ_CHECK(common::utf8_to_cp1251(learned.log));
+    if (learned.status == LearningStatus::Done) {
+        FUZZ_CHECK(ParseParamFile(ParamFileText(learned.tables)).status == FileReadStatus::Ok);
+    }
+
+    const std::string first = CaseBaseText(read.base);
+    const CaseBaseRead back = ParseCaseBase(first);
+    FUZZ_CHECK(back.status == FileReadStatus::Ok);
+    const std::string second = CaseBaseText(back.base);
+    FUZZ_CHECK(second == first);
+    const CaseBaseRead again = ParseCaseBase(second);
+    FUZZ_CHECK(again.status == FileReadStatus::Ok);
+    FUZZ_CHECK(SameBase(again.base, back.base));
+    return 0;
+}

@@ -1,0 +1,109 @@
+#pragma once
+// A strict UTF-8 decoder written apart from the suite's own, to judge it: the shortest form only,
+// no surrogates, nothing above U+10FFFF, no sequence cut short.
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/cp1251.h"
+
+namespace fuzz {
+
+inline std::optional<std::u32string> DecodeStrictUtf8(std::string_view text) {
+    std::u32string out;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        int length = 0;
+        char32_t cp = 0;
+        char32_t least = 0;  // the smallest code point of this length
+        if (lead < 0x80) {
+            length = 1;
+            cp = lead;
+        } else if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+            cp = lead & 0x1F;
+            least = 0x80;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            cp = lead & 0x0F;
+            least = 0x800;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            cp = lead & 0x07;
+            least = 0x10000;
+        } else {
+            return std::nullopt;
+        }
+        if (text.size() - i < static_cast<std::size_t>(length)) {
+            return std::nullopt;
+        }
+        for (int k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
+            if ((next & 0xC0) != 0x80) {
+                return std::nullopt;
+            }
+            cp = (cp << 6) | (next & 0x3F);
+        }
+        if (cp < least || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+            return std::nullopt;
+        }
+        out += cp;
+        i += static_cast<std::size_t>(length);
+    }
+    return out;
+}
+
+inline bool IsStrictUtf8(std::string_view text) {
+    return DecodeStrictUtf8(text).has_value();
+}
+
+// The byte of code page 1251 that carries the character, from the code page's own table read
+// byte by byte; nullopt for a character it does not carry (all of them lie below U+10000).
+inline std::optional<unsigned char> Cp1251Byte(char32_t cp) {
+    static const std::vector<int> byte_of = [] {
+        std::vector<int> table(0x10000, -1);
+        int carried = 0;
+        for (int b = 0; b < 256; ++b) {
+            const char byte = static_cast<char>(b);
+            if (const auto utf8 = common::cp1251_to_utf8(std::string_view(&byte, 1))) {
+                const auto text = DecodeStrictUtf8(*utf8);
+                if (!text || text->size() != 1 || (*text)[0] >= table.size()) {
+                    std::abort();
+                }
+                table[(*text)[0]] = b;
+                ++carried;
+            }
+        }
+        if (carried != 255) {
+            std::abort();
+        }
+        return table;
+    }();
+    if (cp >= byte_of.size() || byte_of[cp] < 0) {
+        return std::nullopt;
+    }
+    return static_cast<unsigned char>(byte_of[cp]);
+}
+
+// The code page 1251 bytes of a strict UTF-8 text of characters the code page carries.
+inline std::optional<std::string> ExpectedCp1251(std::string_view utf8) {
+    const auto text = DecodeStrictUtf8(utf8);
+    if (!text) {
+        return std::nullopt;
+    }
+    std::string out;
+    for (char32_t cp : *text) {
+        const auto byte = Cp1251Byte(cp);
+        if (!byte) {
+            return std::nullopt;
+        }
+        out += static_cast<char>(*byte);
+    }
+    return out;
+}
+
+}  // namespace fuzz

@@ -1,0 +1,20 @@
+#pragma once
+// What every program sets up once, right after its application object: Qt's own texts (file
+// dialogs, the buttons of standard message boxes, the context menu of a text field) in Russian
+// whatever the system locale, and the programs' own icon on every window.
+
+#include <QIcon>
+
+namespace platform {
+
+// Installs Qt's Russian translations; false when they are not installed on this machine, and the
+// texts stay Qt's English ones.
+bool UseRussianQtTexts();
+
+// The plain icon of the suite, drawn at run time: a module board with one chip on it.
+QIcon ProgramIcon();
+
+// Both of the above, for a program's main.
+void SetUpProgram();
+
+}  // namespace platform
