@@ -443,6 +443,37 @@ TEST_F(StepForms, TheConfirmationShowsTheSetsAsTheyAreStoredNow) {
     EXPECT_FALSE(second->isVisible());
 }
 
+TEST_F(StepForms, AnExpertsFormClosesWhenTheSetsItPicksFromChange) {
+    EnterOneEach(1);
+    XSet& stored = program.state.XSet;
+    stored.nX = 2;
+    for (int p = X_Nx; p <= X_Lsry; ++p) {
+        stored.value(p, 2) = stored.value(p, 1);
+    }
+    TMatrSelF* criteria = OpenStep(program, nullptr, nullptr, run.main, program.MatrSelF);
+    criteria->CheckBox(OUT_V)->setChecked(true);
+    criteria->Button1->click();
+    TExpertF* experts = program.ExpertF;
+    experts->Button6->click();
+    ASSERT_EQ(program.state.ShownX, 2);
+    // X entered again with one solution: solution 2 shown there is no longer counted.
+    TreqF* req = OpenStep(program, nullptr, nullptr, run.main, program.reqF);
+    req->Button2->click();
+    program.InputxF->MaskEdit1->SetText("1");
+    program.InputxF->Button1->click();
+    ASSERT_EQ(program.state.XSet.nX, 1);
+    EXPECT_FALSE(experts->isVisible());
+    // So does one open when Y is entered again.
+    criteria = OpenStep(program, nullptr, nullptr, run.main, program.MatrSelF);
+    criteria->CheckBox(OUT_V)->setChecked(true);
+    criteria->Button1->click();
+    experts = program.ExpertF;
+    program.reqF->Button3->click();
+    program.Inputy2F->MaskEdit1->SetText("1");
+    program.Inputy2F->Button2->click();
+    EXPECT_FALSE(experts->isVisible());
+}
+
 TEST_F(StepForms, EnterPressesTheFocusedButtonOfAStepForm) {
     TInputxF* x = OpenX();
     x->MaskEdit1->SetText("1");
