@@ -474,6 +474,25 @@ TEST_F(StepForms, AnExpertsFormClosesWhenTheSetsItPicksFromChange) {
     EXPECT_FALSE(experts->isVisible());
 }
 
+TEST_F(StepForms, ACriteriaFormCancelledOrRefusedKeepsTheCriteriaChosen) {
+    EnterOneEach(1);
+    TMatrSelF* criteria = OpenStep(program, nullptr, nullptr, run.main, program.MatrSelF);
+    criteria->CheckBox(OUT_V)->setChecked(true);
+    criteria->Button1->click();
+    TExpertF* experts = program.ExpertF;
+    ASSERT_TRUE(experts->isVisible());
+    // Another criteria form, refused with no box ticked, then cancelled.
+    criteria = OpenStep(program, nullptr, nullptr, run.main, program.MatrSelF);
+    criteria->Button1->click();
+    criteria->Button2->click();
+    EXPECT_EQ(program.state.CriterionFlags[OUT_V], 1);
+    // The experts' decision still builds the payoff matrix of V.
+    experts->MaskEdit1->SetText("1");
+    experts->Button1->click();
+    ASSERT_TRUE(program.ResultF);
+    EXPECT_EQ(program.state.SlotCount, 6);
+}
+
 TEST_F(StepForms, EnterPressesTheFocusedButtonOfAStepForm) {
     TInputxF* x = OpenX();
     x->MaskEdit1->SetText("1");
