@@ -8,7 +8,6 @@
 #include "uncertainty/core/failure.h"
 #include "uncertainty/core/model.h"
 #include "uncertainty/core/number_text.h"
-#include "uncertainty/core/real80.h"
 #include "uncertainty/core/report.h"
 
 namespace uncertainty {
@@ -62,9 +61,9 @@ bool ViaCountDefined(const ModelInputs& in, std::uint8_t PlacementCriterion) {
     const long double Lsry = CalcLsry(l, in.Nx, in.Ny, in.Ty);
     const long double V = CalcV(in.C, in.Nx, in.Ny);
     const long double Lsum = CalcLsum(Lsrx, Lsry, in.Nx, in.Ny, in.C, V);
-    const Real Ox = CalcOx(in.tr, l, in.Hx, in.Bz, in.Bp, in.Nx, in.Ny, in.C, V, in.n);
-    const Real Oy = CalcOy(in.tr, l, in.Hy, in.Bz, in.Bp, in.Nx, in.Ny, in.C, V, in.n);
-    return Ox * Oy / in.tr - Real(Lsum) * 0.5L > 0;
+    const long double Ox = CalcOx(in.tr, l, in.Hx, in.Bz, in.Bp, in.Nx, in.Ny, in.C, V, in.n);
+    const long double Oy = CalcOy(in.tr, l, in.Hy, in.Bz, in.Bp, in.Nx, in.Ny, in.C, V, in.n);
+    return CalcQDenominator(Ox, Oy, in.tr, Lsum) > 0;
 }
 
 }  // namespace

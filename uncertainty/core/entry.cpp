@@ -57,10 +57,6 @@ YSet InputYFormCreated(const UncertaintyState& state) {
     return entry;
 }
 
-void CriteriaFormCreated(UncertaintyState& state) {
-    state.CriterionFlags.fill(0);
-}
-
 void ExpertFormCreated(UncertaintyState& state) {
     state.ShownX = 1;
     state.ShownY = 1;
@@ -189,16 +185,22 @@ StepOutcome YEntryPress(UncertaintyState& state, YSet& y, const YEntryTexts& tex
 }
 
 StepOutcome CriteriaPress(UncertaintyState& state, const std::array<bool, kOutputCount>& ticked) {
-    state.TickedCount = 0;
+    // The flags are stored whole on an accepted press only: a criteria form refused or cancelled
+    // leaves those of the last choice to an experts' form still open.
+    CriterionFlagTable flags;
+    flags.fill(0);
+    std::uint8_t count = 0;
     for (int k = 1; k <= kOutputCount; ++k) {
         if (ticked[k - 1]) {
-            state.CriterionFlags[k] = 1;
-            ++state.TickedCount;
+            flags[k] = 1;
+            ++count;
         }
     }
-    if (state.TickedCount == 0) {
+    if (count == 0) {
         return Refused(kNoCriteria, false);
     }
+    state.CriterionFlags = flags;
+    state.TickedCount = count;
     return Completed(kAskExperts, NextStep::OpenExpert);
 }
 

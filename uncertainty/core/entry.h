@@ -48,8 +48,7 @@ void SettingsAccepted(UncertaintyState& state, const ModuleSettings& chosen);
 XSet InputXFormCreated(const UncertaintyState& state);
 YSet InputYFormCreated(const UncertaintyState& state);
 
-// Start values set by the creation of the criteria and experts' forms.
-void CriteriaFormCreated(UncertaintyState& state);
+// Start values set by the creation of the experts' form.
 void ExpertFormCreated(UncertaintyState& state);
 
 // Range checks, bounds included.
@@ -78,7 +77,8 @@ StepOutcome XEntryPress(UncertaintyState& state, XSet& entry, const XEntryTexts&
 StepOutcome YEntryPress(UncertaintyState& state, YSet& entry, const YEntryTexts& texts,
                         std::string_view separator);
 
-// "ОК" of the criteria form with the nine boxes as ticked (output order).
+// "ОК" of the criteria form with the nine boxes as ticked (output order): with at least one
+// ticked, the nine flags become the ticks; otherwise nothing changes.
 StepOutcome CriteriaPress(UncertaintyState& state, const std::array<bool, kOutputCount>& ticked);
 // The Q box is offered for printed boards only.
 bool QCriterionOffered(const ModuleSettings& settings);

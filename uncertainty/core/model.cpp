@@ -116,10 +116,15 @@ long double CalcOy(long double tr_, long double l_, long double Hy_, long double
 long double CalcQ(long double Lsrx_, long double Lsry_, long double Nx_, long double Ny_,
                   long double C_, long double V_, long double Ox_, long double Oy_, long double tr_,
                   long double Lsum_) {
-    const Real Lsrx = Lsrx_, Lsry = Lsry_, Nx = Nx_, Ny = Ny_, C = C_, V = V_, Ox = Ox_, Oy = Oy_,
-               tr = tr_, Lsum = Lsum_;
+    const Real Lsrx = Lsrx_, Lsry = Lsry_, Nx = Nx_, Ny = Ny_, C = C_, V = V_;
     const Real pins = Nx * Ny * C + V - 1;
-    return (pins * pins * (Lsrx + Lsry) / (Ox * Oy / tr - Lsum * 0.5L)).value();
+    const Real numerator = pins * pins * (Lsrx + Lsry);
+    return (numerator / CalcQDenominator(Ox_, Oy_, tr_, Lsum_)).value();
+}
+
+long double CalcQDenominator(long double Ox_, long double Oy_, long double tr_, long double Lsum_) {
+    const Real Ox = Ox_, Oy = Oy_, tr = tr_, Lsum = Lsum_;
+    return (Ox * Oy / tr - Lsum * 0.5L).value();
 }
 
 long double BaseLen(std::uint8_t PlacementCriterion, long double B, long double Nx,

@@ -27,6 +27,8 @@ long double CalcOy(long double tr, long double l, long double Hy, long double Bz
                    long double Nx, long double Ny, long double C, long double V, long double n);
 long double CalcQ(long double Lsrx, long double Lsry, long double Nx, long double Ny, long double C,
                   long double V, long double Ox, long double Oy, long double tr, long double Lsum);
+// The divisor of Q, Ox·Oy/tr - Lsum·0.5, as CalcQ evaluates it.
+long double CalcQDenominator(long double Ox, long double Oy, long double tr, long double Lsum);
 
 // The count K of eighths in the powers of Ox and Oy, from the mean net size n. Outside (2.2; 3.1),
 // where no band holds, the nearer end band is taken: 19 below, 24 above.

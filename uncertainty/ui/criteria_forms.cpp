@@ -55,7 +55,6 @@ TMatrSelF::TMatrSelF(Program& program, QWidget* owner)
 }
 
 void TMatrSelF::FormCreate() {
-    CriteriaFormCreated(program_.state);
     if (!QCriterionOffered(program_.state.ModuleSettings)) {
         CheckBox(OUT_Q)->hide();
     }

@@ -67,7 +67,8 @@ void TForm1::N7Click() {
 }
 
 void TForm1::N3Click() {
-    ShowStep(program_, this, program_.reqF);
+    // A new confirmation, so that it shows the sets as they are stored now.
+    OpenStep(program_, nullptr, nullptr, this, program_.reqF);
 }
 
 void TForm1::N4Click() {

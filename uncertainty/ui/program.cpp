@@ -48,6 +48,22 @@ void RunGuarded(QWidget* owner, const std::function<void()>& handler) {
     ShowFailure(owner, message);
 }
 
+namespace {
+
+// An entry of X or Y has just replaced the stored set: a confirmation form still open shows the
+// old one, and its "Да" would go on with values the designer never saw; an experts' form still open
+// would pick from solutions or combinations that may no longer be counted.
+void CloseFormsOfTheOldSets(Program& program) {
+    if (program.reqF != nullptr) {
+        program.reqF->close();
+    }
+    if (program.ExpertF != nullptr) {
+        program.ExpertF->close();
+    }
+}
+
+}  // namespace
+
 void FollowStep(Program& program, QWidget* form, const StepOutcome& outcome) {
     if (!outcome.failure.empty()) {
         ShowFailure(form, outcome.failure);
@@ -69,15 +85,18 @@ void FollowStep(Program& program, QWidget* form, const StepOutcome& outcome) {
             break;
         case NextStep::EnableInterrelation:
             form->close();
+            CloseFormsOfTheOldSets(program);
             if (message != nullptr) {
                 ShowStepMessage(form, *message);
             }
             program.Form1->N7->setEnabled(true);
             break;
         case NextStep::OpenInputY:
+            CloseFormsOfTheOldSets(program);
             OpenStep(program, form, message, form, program.Inputy2F);
             break;
         case NextStep::OpenConfirmation:
+            CloseFormsOfTheOldSets(program);
             OpenStep(program, form, message, form, program.reqF);
             break;
         case NextStep::OpenExpert:

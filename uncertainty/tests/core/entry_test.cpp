@@ -259,7 +259,6 @@ TEST(Settings, TakenOnlyOnAcceptanceWhichSendsTheNextEntryForward) {
 
 TEST(Criteria, AtLeastOneBoxAndOnlyPrintedBoardsOfferQ) {
     UncertaintyState state;
-    CriteriaFormCreated(state);
     std::array<bool, kOutputCount> ticked{};
     EXPECT_TRUE(SameMessage(CriteriaPress(state, ticked).message, kNoCriteria));
     ticked[OUT_V - 1] = ticked[OUT_Ox - 1] = true;
@@ -269,6 +268,15 @@ TEST(Criteria, AtLeastOneBoxAndOnlyPrintedBoardsOfferQ) {
     EXPECT_EQ(state.TickedCount, 2);
     EXPECT_EQ(state.CriterionFlags[OUT_V], 1);
     EXPECT_EQ(state.CriterionFlags[OUT_Lsrx], 0);
+    // A later choice replaces all nine flags; a refused one changes nothing.
+    ticked = {};
+    ticked[OUT_Q - 1] = true;
+    CriteriaPress(state, ticked);
+    EXPECT_EQ(state.CriterionFlags[OUT_V], 0);
+    EXPECT_EQ(state.CriterionFlags[OUT_Q], 1);
+    EXPECT_TRUE(SameMessage(CriteriaPress(state, {}).message, kNoCriteria));
+    EXPECT_EQ(state.CriterionFlags[OUT_Q], 1);
+    EXPECT_EQ(state.TickedCount, 1);
     EXPECT_FALSE(QCriterionOffered(ModuleSettings{}));
     EXPECT_TRUE(QCriterionOffered(ModuleSettings{1, 1, 1}));
 }

@@ -420,6 +420,79 @@ TEST_F(StepForms, OneLiveFormPerStep) {
     }
 }
 
+TEST_F(StepForms, TheConfirmationShowsTheSetsAsTheyAreStoredNow) {
+    EnterOneEach(1);
+    run.main->N3->setEnabled(true);
+    run.main->N3->trigger();
+    TreqF* first = program.reqF;
+    ASSERT_EQ(first->XCell(X_Nx, 1)->text(), "1");
+    // A new first entry of X replaces the stored set while that confirmation is open.
+    TInputxF* x = OpenX();
+    x->MaskEdit1->SetText("1");
+    x->Values[0]->SetText("004");
+    x->Button1->click();
+    EXPECT_FALSE(first->isVisible());
+    run.main->N3->trigger();
+    ASSERT_NE(program.reqF, first);
+    EXPECT_EQ(program.reqF->XCell(X_Nx, 1)->text(), "4");
+    // A first entry of Y closes the open confirmation too.
+    TreqF* second = program.reqF;
+    TInputy2F* y = program.Inputy2F;
+    y->MaskEdit1->SetText("1");
+    y->Button2->click();
+    EXPECT_FALSE(second->isVisible());
+}
+
+TEST_F(StepForms, AnExpertsFormClosesWhenTheSetsItPicksFromChange) {
+    EnterOneEach(1);
+    XSet& stored = program.state.XSet;
+    stored.nX = 2;
+    for (int p = X_Nx; p <= X_Lsry; ++p) {
+        stored.value(p, 2) = stored.value(p, 1);
+    }
+    TMatrSelF* criteria = OpenStep(program, nullptr, nullptr, run.main, program.MatrSelF);
+    criteria->CheckBox(OUT_V)->setChecked(true);
+    criteria->Button1->click();
+    TExpertF* experts = program.ExpertF;
+    experts->Button6->click();
+    ASSERT_EQ(program.state.ShownX, 2);
+    // X entered again with one solution: solution 2 shown there is no longer counted.
+    TreqF* req = OpenStep(program, nullptr, nullptr, run.main, program.reqF);
+    req->Button2->click();
+    program.InputxF->MaskEdit1->SetText("1");
+    program.InputxF->Button1->click();
+    ASSERT_EQ(program.state.XSet.nX, 1);
+    EXPECT_FALSE(experts->isVisible());
+    // So does one open when Y is entered again.
+    criteria = OpenStep(program, nullptr, nullptr, run.main, program.MatrSelF);
+    criteria->CheckBox(OUT_V)->setChecked(true);
+    criteria->Button1->click();
+    experts = program.ExpertF;
+    program.reqF->Button3->click();
+    program.Inputy2F->MaskEdit1->SetText("1");
+    program.Inputy2F->Button2->click();
+    EXPECT_FALSE(experts->isVisible());
+}
+
+TEST_F(StepForms, ACriteriaFormCancelledOrRefusedKeepsTheCriteriaChosen) {
+    EnterOneEach(1);
+    TMatrSelF* criteria = OpenStep(program, nullptr, nullptr, run.main, program.MatrSelF);
+    criteria->CheckBox(OUT_V)->setChecked(true);
+    criteria->Button1->click();
+    TExpertF* experts = program.ExpertF;
+    ASSERT_TRUE(experts->isVisible());
+    // Another criteria form, refused with no box ticked, then cancelled.
+    criteria = OpenStep(program, nullptr, nullptr, run.main, program.MatrSelF);
+    criteria->Button1->click();
+    criteria->Button2->click();
+    EXPECT_EQ(program.state.CriterionFlags[OUT_V], 1);
+    // The experts' decision still builds the payoff matrix of V.
+    experts->MaskEdit1->SetText("1");
+    experts->Button1->click();
+    ASSERT_TRUE(program.ResultF);
+    EXPECT_EQ(program.state.SlotCount, 6);
+}
+
 TEST_F(StepForms, EnterPressesTheFocusedButtonOfAStepForm) {
     TInputxF* x = OpenX();
     x->MaskEdit1->SetText("1");
