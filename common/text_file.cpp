@@ -163,7 +163,11 @@ std::optional<std::filesystem::path> follow_links(std::filesystem::path path) {
         }
         std::string target(4096, '\0');
         const ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
-        if (n < 0 || static_cast<std::size_t>(n) >= target.size()) {
+        if (n < 0) {
+            return std::nullopt;
+        }
+        if (static_cast<std::size_t>(n) >= target.size()) {
+            errno = ENAMETOOLONG;  // so the message says why, not what failed before
             return std::nullopt;
         }
         target.resize(static_cast<std::size_t>(n));

@@ -9,6 +9,7 @@
 #include "algselect/core/param_file.h"
 #include "common/cp1251.h"
 #include "fuzz/fuzz_check.h"
+#include "fuzz/same_matrix.h"
 
 namespace {
 
@@ -20,15 +21,8 @@ bool SameBase(const CaseBase& a, const CaseBase& b) {
             return false;
         }
         for (std::size_t i = 0; i < a.lists[c].size(); ++i) {
-            const ParamVector& x = a.lists[c][i];
-            const ParamVector& y = b.lists[c][i];
-            if (x.rows != y.rows || x.cols != y.cols || x.data.size() != y.data.size()) {
+            if (!fuzz::SameMatrix(a.lists[c][i], b.lists[c][i])) {
                 return false;
-            }
-            for (std::size_t k = 0; k < x.data.size(); ++k) {
-                if (!fuzz::SameBits(x.data[k], y.data[k])) {
-                    return false;
-                }
             }
         }
     }

@@ -1,6 +1,6 @@
 // A result file of the other programs from outside, as the import reads it: the fields it sets
 // get number texts that read back as numbers, every other field keeps its text, and a value that
-// does not read forms no derived field.
+// does not read, or is negative, forms no derived field.
 
 #include <cmath>
 #include <cstdint>
@@ -20,10 +20,12 @@ constexpr int kDerivedFields[] = {0, 12, 18};
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const ImportResult result = ImportResultFile(fuzz::Bytes(data, size));
-    if (result.read_error) {
-        for (int field : kDerivedFields) {
-            FUZZ_CHECK(!result.fields[static_cast<std::size_t>(field)]);
-        }
+    for (int field : kDerivedFields) {
+        const std::optional<double>& formed = result.fields[static_cast<std::size_t>(field)];
+        FUZZ_CHECK(!result.read_error || !formed);
+        // Formed only from two values that are not negative, so never negative itself
+        // (regression/import_fuzz/negative-pairs.txt).
+        FUZZ_CHECK(!formed || *formed >= 0);
     }
     for (const char dec_sep : {',', '.'}) {
         FieldTexts texts;

@@ -7,10 +7,19 @@ fuzz_ci_runs=5000
 fuzz_targets=(settings_file_fuzz case_base_fuzz param_file_fuzz import_fuzz text_viewer_fuzz
   cp1251_fuzz)
 
-# True when clang++ and its libFuzzer runtime are there.
+# True when clang++ links a fuzz target with the sanitizers. Linking one tells it whatever folder
+# layout the installed clang keeps its runtimes in.
 fuzz_available() {
   command -v clang++ >/dev/null 2>&1 || return 1
-  compgen -G "$(clang++ -print-resource-dir)/lib/*/libclang_rt.fuzzer-*.a" >/dev/null
+  local probe status=1
+  probe=$(mktemp -d) || return 1
+  printf '%s\n' '#include <cstddef>' '#include <cstdint>' \
+    'extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t*, std::size_t) { return 0; }' \
+    >"$probe/probe.cpp"
+  clang++ -fsanitize=fuzzer,address,undefined "$probe/probe.cpp" -o "$probe/probe" \
+    >/dev/null 2>&1 && status=0
+  rm -rf "$probe"
+  return $status
 }
 
 fuzz_make() {

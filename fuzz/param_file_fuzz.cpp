@@ -7,27 +7,16 @@
 #include "algselect/core/decision.h"
 #include "algselect/core/param_file.h"
 #include "fuzz/fuzz_check.h"
+#include "fuzz/same_matrix.h"
 
 namespace {
 
 using namespace algselect;
 
-bool SameMatrix(const Matrix& a, const Matrix& b) {
-    if (a.rows != b.rows || a.cols != b.cols || a.data.size() != b.data.size()) {
-        return false;
-    }
-    for (std::size_t k = 0; k < a.data.size(); ++k) {
-        if (!fuzz::SameBits(a.data[k], b.data[k])) {
-            return false;
-        }
-    }
-    return true;
-}
-
 bool SameTables(const ClassTables& a, const ClassTables& b) {
     for (std::size_t c = 0; c < kClassCount; ++c) {
-        if (!SameMatrix(a.ClassCentres[c], b.ClassCentres[c]) ||
-            !SameMatrix(a.ClassInvCovariances[c], b.ClassInvCovariances[c]) ||
+        if (!fuzz::SameMatrix(a.ClassCentres[c], b.ClassCentres[c]) ||
+            !fuzz::SameMatrix(a.ClassInvCovariances[c], b.ClassInvCovariances[c]) ||
             !fuzz::SameBits(a.ClassDeterminants[c], b.ClassDeterminants[c])) {
             return false;
         }
