@@ -129,6 +129,7 @@ void TInputF::RadioGroup2Click() {
 
 void TInputF::Button1Click() {
     SettingsAccepted(program_.state, chosen_);
+    CloseFormsOfEarlierSettings(program_);
     OpenStep(program_, this, nullptr, this, program_.InputxF);
 }
 

@@ -64,6 +64,13 @@ void CloseFormsOfTheOldSets(Program& program) {
 
 }  // namespace
 
+void CloseFormsOfEarlierSettings(Program& program) {
+    CloseFormsOfTheOldSets(program);
+    if (program.MatrSelF != nullptr) {
+        program.MatrSelF->close();
+    }
+}
+
 void FollowStep(Program& program, QWidget* form, const StepOutcome& outcome) {
     if (!outcome.failure.empty()) {
         ShowFailure(form, outcome.failure);

@@ -117,4 +117,8 @@ F* ShowStep(Program& program, QWidget* owner, QPointer<F>& newest) {
 // form closed, the step's message and the next step.
 void FollowStep(Program& program, QWidget* form, const StepOutcome& outcome);
 
+// The module settings were accepted: the confirmation, criteria and experts' forms still open were
+// made for the earlier ones (a criteria form may offer Q to a microcircuit), so they close.
+void CloseFormsOfEarlierSettings(Program& program);
+
 }  // namespace uncertainty

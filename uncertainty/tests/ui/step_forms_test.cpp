@@ -507,5 +507,29 @@ TEST_F(StepForms, EnterPressesTheFocusedButtonOfAStepForm) {
     EXPECT_FALSE(y->isVisible());
 }
 
+TEST_F(StepForms, SettingsAcceptedCloseTheFormsMadeForTheEarlierOnes) {
+    program.state.ModuleSettings.ModuleKind = 1;
+    EnterOneEach(1);
+    TMatrSelF* criteria = OpenStep(program, nullptr, nullptr, run.main, program.MatrSelF);
+    ASSERT_FALSE(criteria->CheckBox(OUT_Q)->isHidden());
+    criteria->CheckBox(OUT_Q)->setChecked(true);
+    criteria->Button1->click();
+    TExpertF* experts = program.ExpertF;
+    TMatrSelF* second = OpenStep(program, nullptr, nullptr, run.main, program.MatrSelF);
+    TreqF* req = OpenStep(program, nullptr, nullptr, run.main, program.reqF);
+    ASSERT_TRUE(experts->isVisible());
+    ASSERT_TRUE(second->isVisible());
+    // The study turns to a microcircuit: neither the experts' form nor the criteria form may go
+    // on to a payoff matrix of Q, which a microcircuit does not have.
+    run.main->N2->trigger();
+    program.InputF->RadioGroup3->Item(0)->click();
+    program.InputF->Button1->click();
+    EXPECT_EQ(program.state.ModuleSettings.ModuleKind, 0);
+    EXPECT_FALSE(experts->isVisible());
+    EXPECT_FALSE(second->isVisible());
+    EXPECT_FALSE(req->isVisible());
+    EXPECT_TRUE(program.InputxF->isVisible());
+}
+
 }  // namespace
 }  // namespace uncertainty
