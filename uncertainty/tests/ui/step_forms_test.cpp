@@ -40,6 +40,16 @@ class StepForms : public ::testing::Test {
         return program.InputxF;
     }
     TInputy2F* OpenY() { return OpenStep(program, nullptr, nullptr, run.main, program.Inputy2F); }
+    TMatrSelF* OpenCriteria() {
+        return OpenStep(program, nullptr, nullptr, run.main, program.MatrSelF);
+    }
+    // A new criteria form with output k ticked and accepted: the experts' form it opens.
+    TExpertF* ChooseCriterion(int k) {
+        TMatrSelF* criteria = OpenCriteria();
+        criteria->CheckBox(k)->setChecked(true);
+        criteria->Button1->click();
+        return program.ExpertF;
+    }
     // One design solution and one combination as the entry forms would leave them.
     void EnterOneEach(float Nx) {
         XSet& x = program.state.XSet;
@@ -168,7 +178,7 @@ TEST_F(StepForms, ChangingXReturnsToANewConfirmationWithoutAMessage) {
 
 TEST_F(StepForms, CriteriaAndExpertCountsAreRefused) {
     EnterOneEach(1);
-    TMatrSelF* criteria = OpenStep(program, nullptr, nullptr, run.main, program.MatrSelF);
+    TMatrSelF* criteria = OpenCriteria();
     // An integrated circuit offers no Q box.
     EXPECT_TRUE(criteria->CheckBox(OUT_Q)->isHidden());
     criteria->Button1->click();
@@ -402,15 +412,9 @@ TEST_F(StepForms, OneLiveFormPerStep) {
 
     // A step opened again from the step before closes its earlier form.
     EnterOneEach(1);
-    TMatrSelF* criteria = OpenStep(program, nullptr, nullptr, run.main, program.MatrSelF);
-    criteria->CheckBox(OUT_V)->setChecked(true);
-    criteria->Button1->click();
-    TExpertF* first = program.ExpertF;
+    TExpertF* first = ChooseCriterion(OUT_V);
     ASSERT_TRUE(first->isVisible());
-    criteria = OpenStep(program, nullptr, nullptr, run.main, program.MatrSelF);
-    criteria->CheckBox(OUT_V)->setChecked(true);
-    criteria->Button1->click();
-    EXPECT_NE(program.ExpertF, first);
+    EXPECT_NE(ChooseCriterion(OUT_V), first);
     EXPECT_FALSE(first->isVisible());
     for (const auto* widget : QApplication::topLevelWidgets()) {
         if (const auto* form = qobject_cast<const TExpertF*>(widget);
@@ -450,10 +454,7 @@ TEST_F(StepForms, AnExpertsFormClosesWhenTheSetsItPicksFromChange) {
     for (int p = X_Nx; p <= X_Lsry; ++p) {
         stored.value(p, 2) = stored.value(p, 1);
     }
-    TMatrSelF* criteria = OpenStep(program, nullptr, nullptr, run.main, program.MatrSelF);
-    criteria->CheckBox(OUT_V)->setChecked(true);
-    criteria->Button1->click();
-    TExpertF* experts = program.ExpertF;
+    TExpertF* experts = ChooseCriterion(OUT_V);
     experts->Button6->click();
     ASSERT_EQ(program.state.ShownX, 2);
     // X entered again with one solution: solution 2 shown there is no longer counted.
@@ -464,10 +465,7 @@ TEST_F(StepForms, AnExpertsFormClosesWhenTheSetsItPicksFromChange) {
     ASSERT_EQ(program.state.XSet.nX, 1);
     EXPECT_FALSE(experts->isVisible());
     // So does one open when Y is entered again.
-    criteria = OpenStep(program, nullptr, nullptr, run.main, program.MatrSelF);
-    criteria->CheckBox(OUT_V)->setChecked(true);
-    criteria->Button1->click();
-    experts = program.ExpertF;
+    experts = ChooseCriterion(OUT_V);
     program.reqF->Button3->click();
     program.Inputy2F->MaskEdit1->SetText("1");
     program.Inputy2F->Button2->click();
@@ -476,13 +474,10 @@ TEST_F(StepForms, AnExpertsFormClosesWhenTheSetsItPicksFromChange) {
 
 TEST_F(StepForms, ACriteriaFormCancelledOrRefusedKeepsTheCriteriaChosen) {
     EnterOneEach(1);
-    TMatrSelF* criteria = OpenStep(program, nullptr, nullptr, run.main, program.MatrSelF);
-    criteria->CheckBox(OUT_V)->setChecked(true);
-    criteria->Button1->click();
-    TExpertF* experts = program.ExpertF;
+    TExpertF* experts = ChooseCriterion(OUT_V);
     ASSERT_TRUE(experts->isVisible());
     // Another criteria form, refused with no box ticked, then cancelled.
-    criteria = OpenStep(program, nullptr, nullptr, run.main, program.MatrSelF);
+    TMatrSelF* criteria = OpenCriteria();
     criteria->Button1->click();
     criteria->Button2->click();
     EXPECT_EQ(program.state.CriterionFlags[OUT_V], 1);
@@ -510,12 +505,12 @@ TEST_F(StepForms, EnterPressesTheFocusedButtonOfAStepForm) {
 TEST_F(StepForms, SettingsAcceptedCloseTheFormsMadeForTheEarlierOnes) {
     program.state.ModuleSettings.ModuleKind = 1;
     EnterOneEach(1);
-    TMatrSelF* criteria = OpenStep(program, nullptr, nullptr, run.main, program.MatrSelF);
+    TMatrSelF* criteria = OpenCriteria();
     ASSERT_FALSE(criteria->CheckBox(OUT_Q)->isHidden());
     criteria->CheckBox(OUT_Q)->setChecked(true);
     criteria->Button1->click();
     TExpertF* experts = program.ExpertF;
-    TMatrSelF* second = OpenStep(program, nullptr, nullptr, run.main, program.MatrSelF);
+    TMatrSelF* second = OpenCriteria();
     TreqF* req = OpenStep(program, nullptr, nullptr, run.main, program.reqF);
     ASSERT_TRUE(experts->isVisible());
     ASSERT_TRUE(second->isVisible());
