@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/forms/page_control.h"
-#include "platform/tests/forms_test_support.h"
+#include "platform/testing/qt_application.h"
 
 namespace platform {
 namespace {
@@ -15,7 +15,6 @@ namespace {
 class Pages : public ::testing::Test {
   protected:
     void SetUp() override {
-        testing::FormsApp();
         owned = std::make_unique<PageControl>("Pages");
         for (int i = 0; i < 3; ++i) {
             pages[i] = new QLabel(QString("page %1").arg(i));
