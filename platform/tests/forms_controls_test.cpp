@@ -106,7 +106,6 @@ TEST(Chart, NumbersAtTheStartOfValueTexts) {
 }
 
 TEST(Chart, APointWithoutValueDrawsNoBarAndLeavesTheAxisAlone) {
-    testing::FormsApp();
     Chart chart("VtChart", 3);
     const char* data[] = {"10", "не определено", "30"};
     for (int p = 1; p <= 3; ++p) {
