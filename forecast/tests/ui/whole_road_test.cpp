@@ -173,7 +173,9 @@ TEST_F(WholeRoadTest, FromTheSettingsToTheAcceptableSolutionsFile) {
         EXPECT_TRUE(script.finished());
     }
     ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0].text.rfind("Не удалось записать файл OPTZNACH.txt.", 0), 0u);
+    EXPECT_EQ(seen[0].text,
+              "Не удалось записать файл «OPTZNACH.txt».\nПричина: файл больше, чем система "
+              "позволяет записать.\nПрежний файл оставлен без изменений.");
     EXPECT_EQ(*common::read_file(folder() / "OPTZNACH.txt"), expected);
 }
 
