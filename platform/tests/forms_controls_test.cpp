@@ -15,13 +15,12 @@
 #include "platform/forms/form.h"
 #include "platform/forms/mask_edit.h"
 #include "platform/forms/radio_group.h"
-#include "platform/tests/forms_test_support.h"
+#include "platform/testing/qt_application.h"
 
 namespace platform {
 namespace {
 
 TEST(MaskEdit, PositionsLiteralsAndBlanks) {
-    testing::FormsApp();
     const struct {
         const char* mask;
         const char* set;
@@ -43,7 +42,6 @@ TEST(MaskEdit, PositionsLiteralsAndBlanks) {
 }
 
 TEST(MaskEdit, TypingFillsTheDigitPositionsOnly) {
-    testing::FormsApp();
     MaskEdit edit("Field", "9,99;1;_");
     edit.SetText("");
     edit.show();
@@ -54,7 +52,6 @@ TEST(MaskEdit, TypingFillsTheDigitPositionsOnly) {
 }
 
 TEST(MaskEdit, TypingOnAFieldEnteredByTheKeyboardReplacesItsText) {
-    testing::FormsApp();
     for (const auto reason : {Qt::TabFocusReason, Qt::ActiveWindowFocusReason}) {
         MaskEdit count("Count", "999;1;_");
         count.SetText("006");
@@ -76,7 +73,6 @@ TEST(MaskEdit, TypingOnAFieldEnteredByTheKeyboardReplacesItsText) {
 }
 
 TEST(RadioGroup, OnlyTheUsersChoiceRunsTheHandler) {
-    testing::FormsApp();
     RadioGroup group("Group", "Caption", {"one", "two"});
     int clicks = 0;
     group.on_click = [&] { ++clicks; };
@@ -107,7 +103,6 @@ TEST(Chart, NumbersAtTheStartOfValueTexts) {
 }
 
 TEST(Chart, ColumnsAreWrittenOneAtATimeAndOutsideOnesAreRefused) {
-    testing::FormsApp();
     Chart chart("VtChart", 3);
     chart.SetTitleText("V(B)");
     for (int p = 1; p <= 3; ++p) {
@@ -158,7 +153,6 @@ QStringList DrawnTexts(QWidget& widget, QChart* chart) {
 }
 
 TEST(Chart, ValueLabelsCarryTheSeparatorOfThePointTexts) {
-    testing::FormsApp();
     for (const QString separator : {",", "."}) {
         Chart chart("VtChart", 3);
         chart.resize(289, 185);
@@ -182,7 +176,6 @@ TEST(Chart, ValueLabelsCarryTheSeparatorOfThePointTexts) {
 }
 
 TEST(Chart, CategoryLabelsStandHorizontalWhereTheyFit) {
-    testing::FormsApp();
     Chart chart("VtChart", 7);
     chart.resize(289, 185);
     const auto angle = [&chart] {
@@ -204,7 +197,6 @@ TEST(Chart, CategoryLabelsStandHorizontalWhereTheyFit) {
 // Whichever way they stand, the category labels show whole: none is cut to "...". The widths are
 // the chart form's three and one between; the labels those of a short input, of tr and the longest.
 TEST(Chart, CategoryLabelsShowWholeAtEveryChartWidth) {
-    testing::FormsApp();
     const QStringList label_sets[] = {
         {"2", "3", "4", "5", "6", "7", "8"},
         {"1,25", "1,26", "1,27", "1,28", "1,29", "1,3", "1,31"},
@@ -230,7 +222,6 @@ TEST(Chart, CategoryLabelsShowWholeAtEveryChartWidth) {
 }
 
 TEST(Form, EnterPressesTheFocusedButtonAsSpaceDoes) {
-    testing::FormsApp();
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
         Form form("Form", "Form", 200, 100);
         auto* first = new QPushButton("1", &form);

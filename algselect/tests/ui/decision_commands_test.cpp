@@ -8,7 +8,10 @@
 #include <QFileDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
 
 #include "algselect/core/param_file.h"
 #include "algselect/tests/core/test_bases.h"
@@ -383,6 +386,79 @@ TEST_F(Decision, ABadEntryStopsTheRunOnItsTab) {
     EXPECT_EQ(form_->PageControl1->ActivePage(), form_->TabSheet1);
     EXPECT_EQ(form_->focusWidget(), form_->FieldEdit(0));
     EXPECT_FALSE(Report());
+}
+
+// The designer's road through the shown window: "Запуск" turns to the routing tab for its empty
+// field, the designer completes it and changes the shared count of nets there, and turns back by
+// the tab. The program's own turn is a change of page like any other, so the nets come from the
+// routing tab and what was just typed stays.
+TEST_F(Decision, ValuesTypedAfterARefusedLaunchSurviveTheNextTurnOfThePage) {
+    Start();
+    form_->Tables = Centres();
+    form_->show();
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    Prepare({ChooseTasks(true, false, true)});
+    ASSERT_EQ(form_->PageControl1->ActivePage(), form_->TabSheet1);
+
+    const auto type = [&](int index, const char* text) {
+        platform::Edit* edit = form_->FieldEdit(index);
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QTest::keyClick(edit, Qt::Key_End);
+        while (!edit->text().isEmpty()) {
+            QTest::keyClick(edit, Qt::Key_Backspace);
+        }
+        QTest::keyClicks(edit, text);
+    };
+    const auto click_tab = [&](QWidget* tab) {
+        QTabBar* bar = form_->PageControl1->TabBar();
+        const auto& pages = form_->PageControl1->Pages();
+        const auto at = std::find(pages.begin(), pages.end(), tab) - pages.begin();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(static_cast<int>(at)).center());
+    };
+
+    const char* partitioning[] = {"120", "40", "4", "60", "2.5", "10", "10"};
+    for (int k = 0; k < 7; ++k) {
+        type(k, partitioning[k]);
+    }
+    form_->ComboBox2->SetItemIndex(1);
+    form_->ComboBox3->SetItemIndex(0);
+    click_tab(form_->TabSheet2);
+    ASSERT_EQ(form_->PageControl1->ActivePage(), form_->TabSheet2);
+    EXPECT_EQ(Field(9), "60");
+    for (auto [index, text] : {std::pair{8, "4"}, {10, "5"}, {12, "1"}, {13, "1.25"}}) {
+        type(index, text);
+    }
+    form_->ComboBox5->SetItemIndex(1);
+    click_tab(form_->TabSheet1);
+    ASSERT_EQ(form_->PageControl1->ActivePage(), form_->TabSheet1);
+
+    {
+        ModalScript script({Record(seen_)});
+        QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    }
+    ASSERT_EQ(seen_.size(), 1u);
+    EXPECT_EQ(seen_[0].text, "Неверный параметр!");
+    ASSERT_EQ(form_->PageControl1->ActivePage(), form_->TabSheet2);
+    EXPECT_EQ(form_->PreviousTab, form_->TabSheet2);
+
+    type(14, "0.55");
+    type(9, "80");
+    click_tab(form_->TabSheet1);
+    ASSERT_EQ(form_->PageControl1->ActivePage(), form_->TabSheet1);
+    EXPECT_EQ(Field(9), "80");
+    EXPECT_EQ(Field(3), "80");
+    EXPECT_EQ(Field(14), "0,55");
+
+    seen_.clear();
+    {
+        ModalScript script({Record(seen_)});
+        QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    }
+    ASSERT_EQ(seen_.size(), 1u);
+    EXPECT_EQ(seen_[0].title, "Решение:");
+    EXPECT_EQ(form_->WorkVectors[static_cast<std::size_t>(TaskGroup::Partitioning)].data[3], 80);
+    EXPECT_EQ(form_->WorkVectors[static_cast<std::size_t>(TaskGroup::Routing)].data[2], 80);
 }
 
 TEST_F(Decision, ParametersReadLaterEnableTheCommandAfterAMalformedDefaultFile) {
