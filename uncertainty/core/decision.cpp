@@ -161,7 +161,7 @@ ResultTexts ResultFormTexts(const UncertaintyState& state, std::string_view sepa
     for (int k = OUT_Lsrx; k <= OUT_Oy; ++k) {
         texts.outputs[k - 1] = Num5(state.PairOutputs[k][s][c], separator);
     }
-    texts.Q = Num5(state.PairOutputs[OUT_Q][s][c], separator);
+    texts.Q = ViaCountText(state.PairOutputs[OUT_Q][s][c], separator);
     texts.QRowShown = settings.ModuleKind != 0;
     return texts;
 }

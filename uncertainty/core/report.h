@@ -16,8 +16,9 @@ namespace uncertainty {
 
 inline constexpr const char* kReportFileName = "znach2.txt";
 
-// The widest line of any report: a payoff-matrix row of the most combinations, seven characters
-// per cell for the row label, the combinations and Kmax, Kmin, Ksred and Rmax.
+// The widest line of a report whose values fit the design's cells: a payoff-matrix row of the most
+// combinations, seven characters per cell for the row label, the combinations and Kmax, Kmin,
+// Ksred and Rmax. Longer values widen their columns.
 inline constexpr int kReportColumns = 7 * (1 + kMaxCombinations + 4);
 
 // Texts of the module settings, shared by the result form and the report head.
