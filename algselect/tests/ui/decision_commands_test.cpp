@@ -365,7 +365,12 @@ TEST_F(Decision, AReportThatCannotBeWrittenIsToldAndTheOldOneIsNotShown) {
     }
     ASSERT_EQ(seen_.size(), 1u);
     EXPECT_EQ(seen_[0].title, "Error");
-    EXPECT_TRUE(seen_[0].text.startsWith("Ошибка при записи файла"));
+    // The fixed first line, then which file and why.
+    EXPECT_EQ(seen_[0].text.toStdString(),
+              "Ошибка при записи файла\nНе удалось записать файл «" +
+                  (program_ / "znach3.txt").string() +
+                  "».\nПричина: файл больше, чем система позволяет записать.\nПрежний файл "
+                  "оставлен без изменений.");
     EXPECT_EQ(Report(), "old report");
 }
 
