@@ -178,9 +178,9 @@ DecisionOutcome RunDecision(UncertaintyState& state, const std::filesystem::path
         outcome.failure = failure.what();
         return outcome;
     }
-    const common::WriteOutcome written = WriteReport(report_path, *run, separator);
-    if (!written.ok()) {
-        outcome.failure = written.error;
+    std::string written = WriteReport(report_path, *run, separator);
+    if (!written.empty()) {
+        outcome.failure = std::move(written);
         return outcome;
     }
     state = *run;

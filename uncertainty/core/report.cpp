@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/cp1251.h"
+#include "common/save_failure_text.h"
 #include "uncertainty/core/number_text.h"
 
 namespace uncertainty {
@@ -233,14 +234,18 @@ std::vector<std::string> ReportLines(const UncertaintyState& state, std::string_
     return lines;
 }
 
-common::WriteOutcome WriteReport(const std::filesystem::path& path, const UncertaintyState& state,
-                                 std::string_view separator) {
+std::string WriteReport(const std::filesystem::path& path, const UncertaintyState& state,
+                        std::string_view separator) {
     const auto bytes =
         common::utf8_to_cp1251(common::join_crlf_lines(ReportLines(state, separator)));
     if (!bytes) {
-        return {"the decimal separator cannot be written in code page 1251"};
+        return "Не удалось записать файл «" + path.string() +
+               "».\nПричина: десятичный "
+               "разделитель «" +
+               std::string(separator) + "» нельзя записать в кодировке файла.";
     }
-    return common::write_file_atomic(path, *bytes);
+    const common::WriteOutcome written = common::write_file_atomic(path, *bytes);
+    return written.ok() ? std::string() : common::save_failure_text(written);
 }
 
 }  // namespace uncertainty

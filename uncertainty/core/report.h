@@ -33,9 +33,9 @@ std::vector<std::string> WritePayoffMatrix(const PayoffMatrix& m, std::string_vi
 // Every line of the report for the decision held in `state`.
 std::vector<std::string> ReportLines(const UncertaintyState& state, std::string_view separator);
 
-// The report written whole through a temporary file; a separator that code page 1251 cannot
-// carry is reported like a failed write.
-common::WriteOutcome WriteReport(const std::filesystem::path& path, const UncertaintyState& state,
-                                 std::string_view separator);
+// The report written whole through a temporary file: empty, or the message of the failed write
+// for the error box (a separator that code page 1251 cannot carry fails like a write).
+std::string WriteReport(const std::filesystem::path& path, const UncertaintyState& state,
+                        std::string_view separator);
 
 }  // namespace uncertainty

@@ -276,7 +276,9 @@ TEST_F(ReportFile, FailedWriteIsReportedAndChangesNothing) {
         common::testing::FileSizeLimit limit(16);
         outcome = RunDecision(state, path_, ",");
     }
-    EXPECT_FALSE(outcome.failure.empty());
+    EXPECT_EQ(outcome.failure, "Не удалось записать файл «" + path_.string() +
+                                   "».\nПричина: файл больше, чем система позволяет записать."
+                                   "\nПрежний файл оставлен без изменений.");
     EXPECT_FALSE(outcome.computed);
     EXPECT_FALSE(outcome.menu_enabled);
     ExpectUnchanged(before, state);
@@ -284,14 +286,20 @@ TEST_F(ReportFile, FailedWriteIsReportedAndChangesNothing) {
 
     UncertaintyState again = SmallDecision();
     outcome = RunDecision(again, folder_ / "missing" / kReportFileName, ",");
-    EXPECT_FALSE(outcome.failure.empty());
+    // No report was there before: nothing is said of one.
+    EXPECT_EQ(outcome.failure, "Не удалось записать файл «" +
+                                   (folder_ / "missing" / kReportFileName).string() +
+                                   "».\nПричина: папки «" + (folder_ / "missing").string() +
+                                   "» нет (она удалена или переименована).");
     EXPECT_EQ(again.ResultReady, 0);
 
     // A report the designer made read-only is kept, whoever runs the program.
     std::filesystem::permissions(path_, std::filesystem::perms::owner_read);
     UncertaintyState third = SmallDecision();
     outcome = RunDecision(third, path_, ",");
-    EXPECT_FALSE(outcome.failure.empty());
+    EXPECT_EQ(outcome.failure, "Не удалось записать файл «" + path_.string() +
+                                   "».\nПричина: файл защищён от записи (только для чтения)."
+                                   "\nПрежний файл оставлен без изменений.");
     EXPECT_FALSE(outcome.menu_enabled);
     EXPECT_EQ(*common::read_file(path_), "old");
 }
