@@ -41,7 +41,7 @@ class Separators : public ::testing::TestWithParam<std::tuple<bool, bool>> {
     void SetUp() override {
         testing::UiApp();
         if (point_locale) {
-            QLocale::setDefault(QLocale::c());
+            platform::SetUserLocale(QLocale::c());
         } else {
             testing::UseRussianLocale();
         }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "common/cp1251.h"
+#include "platform/app/user_locale.h"
 
 namespace algselect::testing {
 
@@ -93,7 +94,9 @@ class ModalScript {
     QTimer timer_;
 };
 
+// A Russian user whatever the system's locale; Qt's own locale is Russian as in the program.
 inline void UseRussianLocale() {
+    platform::SetUserLocale(QLocale(QLocale::Russian, QLocale::Russia));
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
 }
 
