@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "common/utf8.h"
 #include "uncertainty/core/failure.h"
 #include "uncertainty/core/real80.h"
 
@@ -111,19 +112,7 @@ std::string TypedNumberText(float value, std::string_view separator) {
 }
 
 std::string FirstChars(std::string_view text, std::size_t count) {
-    std::size_t chars = 0;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        // A UTF-8 character starts at every byte that is not a continuation byte.
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
-            if (chars == count) {
-                break;
-            }
-            ++chars;
-        }
-        ++i;
-    }
-    return std::string(text.substr(0, i));
+    return std::string(common::utf8_first(text, count));
 }
 
 std::string Num5(long double value, std::string_view separator) {
@@ -137,11 +126,7 @@ std::string Num4(long double value, std::string_view separator) {
 namespace {
 
 std::string PaddedCell(std::string cell) {
-    std::size_t chars = 0;
-    for (unsigned char c : cell) {
-        chars += (c & 0xC0) != 0x80 ? 1 : 0;
-    }
-    cell.append(7 - chars, ' ');
+    cell.append(7 - common::utf8_length(cell), ' ');
     return cell;
 }
 

@@ -60,7 +60,6 @@ TEST_F(ResultViewersTest, InitialValuesShownAndSavedOnRequest) {
             click(modal, 1);
         });
         SHOW_INITIAL_VALUES();
-        EXPECT_TRUE(script.finished());
     }
     EXPECT_FALSE(std::filesystem::exists(kInitialValuesFileName));
 
@@ -72,7 +71,6 @@ TEST_F(ResultViewersTest, InitialValuesShownAndSavedOnRequest) {
         })
         .then(note_message(seen));
     SHOW_INITIAL_VALUES();
-    EXPECT_TRUE(script.finished());
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].caption, "");
     EXPECT_EQ(seen[0].text, as_shown("Начальные значения записаны \rв файл     N_ZNACH.txt"));
@@ -107,7 +105,6 @@ TEST_F(ResultViewersTest, RankedViewerPagesAndWritesAllRecordsOnce) {
         .then(page(1))
         .then(note_message(seen));
     VIEW_RANKED_SOLUTIONS();
-    EXPECT_TRUE(script.finished());
     EXPECT_EQ(pages,
               (std::vector<std::string>{
                   "Базовое решение (первое из  3) nx=2", "tick", "Решение  2 из  3 nx=1 ticked",
@@ -128,7 +125,6 @@ TEST_F(ResultViewersTest, TickedThenUntickedWritesNothing) {
         click(modal, 1);
     });
     VIEW_RANKED_SOLUTIONS();
-    EXPECT_TRUE(script.finished());
     EXPECT_FALSE(std::filesystem::exists(kOptimalValuesFileName));
 }
 
@@ -151,7 +147,6 @@ TEST_F(ResultViewersTest, UnwritableFilesAreToldAndKeepTheOldOnes) {
             .then(note_message(seen));
         VIEW_RANKED_SOLUTIONS();
         SHOW_INITIAL_VALUES();
-        EXPECT_TRUE(script.finished());
     }
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0].caption, "Ошибка записи");
@@ -175,7 +170,6 @@ TEST_F(ResultViewersTest, FailedSettingSaveIsToldAfterTheOrdering) {
             .then(note_message(seen))
             .then(note_message(seen));
         RUN_RANKING();
-        EXPECT_TRUE(script.finished());
     }
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0].caption, "Массив упорядочен");

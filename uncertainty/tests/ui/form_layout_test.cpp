@@ -39,6 +39,8 @@ namespace {
 
 class FormLayout : public ::testing::Test {
   protected:
+    FormLayout() { boxes.then_every(platform::testing::accept_message); }
+
     void SetUp() override {
         XSet& x = program.state.XSet;
         x.nX = 6;
@@ -59,7 +61,7 @@ class FormLayout : public ::testing::Test {
     }
 
     testing::RunFolder folder;
-    testing::MessageBoxes boxes;
+    platform::testing::ModalScript boxes;
     testing::StartedProgram run;
     Program& program = run.program;
 };
