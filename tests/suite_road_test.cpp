@@ -73,10 +73,8 @@ class SuiteRoad : public ::testing::Test {
         forecast::ui::AppContext context(frame);
         ASSERT_TRUE(forecast::ui::INITIALSETTINGS());
         frame.start(true, {});
-        auto menu = [&frame](int m, int item, platform::testing::ModalScript& script) {
-            ASSERT_TRUE(frame.run_menu_routine(m, item));
-            EXPECT_TRUE(script.finished()) << m << "," << item;
-        };
+        // Each block's script fails the test, when it ends, on a step its menu item left unrun.
+        auto menu = [&frame](int m, int item) { ASSERT_TRUE(frame.run_menu_routine(m, item)); };
         {
             platform::testing::ModalScript script;
             script
@@ -87,7 +85,7 @@ class SuiteRoad : public ::testing::Test {
                 .then(press(1))
                 .then(press(1))
                 .then(dismiss());
-            menu(2, 0, script);
+            menu(2, 0);
         }
         {
             platform::testing::ModalScript script;
@@ -104,7 +102,7 @@ class SuiteRoad : public ::testing::Test {
                     click(modal, 1);
                 })
                 .then(dismiss());
-            menu(3, 0, script);
+            menu(3, 0);
         }
         {
             platform::testing::ModalScript script;
@@ -113,7 +111,7 @@ class SuiteRoad : public ::testing::Test {
                 click(modal, 1121);
                 click(modal, 1);
             });
-            menu(5, 0, script);
+            menu(5, 0);
         }
         {
             platform::testing::ModalScript script;
@@ -125,7 +123,7 @@ class SuiteRoad : public ::testing::Test {
                     click(modal, 1);
                 })
                 .then(dismiss());
-            menu(6, 0, script);
+            menu(6, 0);
         }
         {
             platform::testing::ModalScript script;
@@ -135,7 +133,7 @@ class SuiteRoad : public ::testing::Test {
                     click(modal, 1);
                 })
                 .then(dismiss());
-            menu(7, 2, script);
+            menu(7, 2);
         }
     }
 
@@ -153,7 +151,7 @@ void SuiteRoad::DecideTheAlgorithms(QChar sep) {
     ASSERT_TRUE(form.Tables.filled) << "the shipped default.par was not read";
     {
         std::vector<QString> items;
-        algselect::testing::ModalScript script(
+        platform::testing::ModalScript script(
             {[&items](QWidget* modal) {
                  auto* dialog = qobject_cast<algselect::TForm4*>(modal);
                  ASSERT_NE(dialog, nullptr);
@@ -196,7 +194,7 @@ void SuiteRoad::DecideTheAlgorithms(QChar sep) {
     }
     QString caption;
     {
-        algselect::testing::ModalScript script({[&caption](QWidget* modal) {
+        platform::testing::ModalScript script({[&caption](QWidget* modal) {
             caption = modal->windowTitle();
             modal->close();
         }});

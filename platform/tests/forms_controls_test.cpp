@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QValueAxis>
+#include <cmath>
 #include <stdexcept>
 
 #include "platform/forms/chart.h"
@@ -91,15 +93,34 @@ TEST(Chart, NumbersAtTheStartOfValueTexts) {
         const char* text;
         double value;
     } cases[] = {
-        {"12,3456", 12.3456}, {"123456,", 123456},
-        {"1,2345E", 1.2345},  {"1,5E-5", 1.5e-5},
-        {"2E15", 2e15},       {"-0,1234", -0.1234},
-        {"0.5", 0.5},         {"", 0},
-        {"abc", 0},           {"7", 7},
+        {"12,3456", 12.3456}, {"123456,", 123456},  {"1,2345E", 1.2345}, {"1,5E-5", 1.5e-5},
+        {"2E15", 2e15},       {"-0,1234", -0.1234}, {"0.5", 0.5},        {"7", 7},
     };
     for (const auto& c : cases) {
         EXPECT_DOUBLE_EQ(ChartNumber(c.text), c.value) << c.text;
     }
+    // A text without a number is no value.
+    for (const char* text : {"", "abc", "не определено", "-", ","}) {
+        EXPECT_TRUE(std::isnan(ChartNumber(QString::fromUtf8(text)))) << text;
+    }
+}
+
+TEST(Chart, APointWithoutValueDrawsNoBarAndLeavesTheAxisAlone) {
+    Chart chart("VtChart", 3);
+    const char* data[] = {"10", "не определено", "30"};
+    for (int p = 1; p <= 3; ++p) {
+        chart.SetColumn(p);
+        chart.SetColumnLabel(QString::number(p));
+        chart.SetData(QString::fromUtf8(data[p - 1]));
+    }
+    EXPECT_TRUE(std::isnan(chart.Value(2)));
+    EXPECT_EQ(chart.Data(2), QString::fromUtf8("не определено"));
+    const auto axes = chart.chart()->axes(Qt::Vertical);
+    ASSERT_EQ(axes.size(), 1);
+    const auto* axis = qobject_cast<const QValueAxis*>(axes.front());
+    ASSERT_NE(axis, nullptr);
+    EXPECT_DOUBLE_EQ(axis->min(), 0);
+    EXPECT_DOUBLE_EQ(axis->max(), 30);
 }
 
 TEST(Chart, ColumnsAreWrittenOneAtATimeAndOutsideOnesAreRefused) {

@@ -150,8 +150,12 @@ TEST_F(ResultViewersTest, UnwritableFilesAreToldAndKeepTheOldOnes) {
     }
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0].caption, "Ошибка записи");
-    EXPECT_EQ(seen[0].text.rfind("Не удалось записать файл OPTZNACH.txt.", 0), 0u);
-    EXPECT_EQ(seen[1].text.rfind("Не удалось записать файл n_znach.txt.", 0), 0u);
+    EXPECT_EQ(seen[0].text,
+              "Не удалось записать файл «OPTZNACH.txt».\nПричина: файл больше, чем система "
+              "позволяет записать.\nПрежний файл оставлен без изменений.");
+    EXPECT_EQ(seen[1].text,
+              "Не удалось записать файл «n_znach.txt».\nПричина: файл больше, чем система "
+              "позволяет записать.\nПрежний файл оставлен без изменений.");
     EXPECT_EQ(*common::read_file(kOptimalValuesFileName), "old\r\n");
     EXPECT_EQ(*common::read_file(kInitialValuesFileName), "old\r\n");
 }
@@ -174,6 +178,9 @@ TEST_F(ResultViewersTest, FailedSettingSaveIsToldAfterTheOrdering) {
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0].caption, "Массив упорядочен");
     EXPECT_EQ(seen[1].caption, "Сохранение настройки");
+    EXPECT_EQ(seen[1].text,
+              "Настройка не сохранена.\nНе удалось записать файл «settings.cad».\nПричина: файл "
+              "больше, чем система позволяет записать.\nПрежний файл оставлен без изменений.");
     EXPECT_EQ(*common::read_file("settings.cad"), "old\r\n");
 }
 

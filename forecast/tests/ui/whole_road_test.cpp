@@ -166,7 +166,9 @@ TEST_F(WholeRoadTest, FromTheSettingsToTheAcceptableSolutionsFile) {
         menu(7, 2);
     }
     ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0].text.rfind("Не удалось записать файл OPTZNACH.txt.", 0), 0u);
+    EXPECT_EQ(seen[0].text,
+              "Не удалось записать файл «OPTZNACH.txt».\nПричина: файл больше, чем система "
+              "позволяет записать.\nПрежний файл оставлен без изменений.");
     EXPECT_EQ(*common::read_file(folder() / "OPTZNACH.txt"), expected);
 }
 

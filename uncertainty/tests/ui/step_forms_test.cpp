@@ -258,6 +258,10 @@ TEST_F(StepForms, AReportThatCannotBeWrittenIsReportedAndShowsNoResult) {
     ASSERT_EQ(boxes.seen().size(), 1u);
     EXPECT_EQ(boxes.seen()[0].title, "TARVO2_CAD");
     EXPECT_TRUE(boxes.seen()[0].error_icon);
+    // In Russian: the file, the true reason, and nothing of an old report, as there was none.
+    EXPECT_EQ(boxes.seen()[0].text.toStdString(),
+              "Не удалось записать файл «" + program.report_path.string() + "».\nПричина: папки «" +
+                  (folder.path() / "missing").string() + "» нет (она удалена или переименована).");
     EXPECT_EQ(program.ResultF, nullptr);
     EXPECT_EQ(program.state.ResultReady, 0);
     EXPECT_FALSE(run.main->N8->menuAction()->isEnabled());
