@@ -255,3 +255,6 @@ void Chart::resizeEvent(QResizeEvent* event) {
 }
 
 }  // namespace platform
+
+// The chart's meta-object stays with it, so a program that uses no chart links no chart library.
+#include "moc_chart.cpp"
