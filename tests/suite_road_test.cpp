@@ -70,10 +70,8 @@ class SuiteRoad : public ::testing::Test {
         forecast::ui::AppContext context(frame);
         ASSERT_TRUE(forecast::ui::INITIALSETTINGS());
         frame.start(true, {});
-        auto menu = [&frame](int m, int item, platform::testing::ModalScript& script) {
-            ASSERT_TRUE(frame.run_menu_routine(m, item));
-            EXPECT_TRUE(script.finished()) << m << "," << item;
-        };
+        // Each block's script fails the test, when it ends, on a step its menu item left unrun.
+        auto menu = [&frame](int m, int item) { ASSERT_TRUE(frame.run_menu_routine(m, item)); };
         {
             platform::testing::ModalScript script;
             script
@@ -84,7 +82,7 @@ class SuiteRoad : public ::testing::Test {
                 .then(press(1))
                 .then(press(1))
                 .then(dismiss());
-            menu(2, 0, script);
+            menu(2, 0);
         }
         {
             platform::testing::ModalScript script;
@@ -101,7 +99,7 @@ class SuiteRoad : public ::testing::Test {
                     click(modal, 1);
                 })
                 .then(dismiss());
-            menu(3, 0, script);
+            menu(3, 0);
         }
         {
             platform::testing::ModalScript script;
@@ -110,7 +108,7 @@ class SuiteRoad : public ::testing::Test {
                 click(modal, 1121);
                 click(modal, 1);
             });
-            menu(5, 0, script);
+            menu(5, 0);
         }
         {
             platform::testing::ModalScript script;
@@ -122,7 +120,7 @@ class SuiteRoad : public ::testing::Test {
                     click(modal, 1);
                 })
                 .then(dismiss());
-            menu(6, 0, script);
+            menu(6, 0);
         }
         {
             platform::testing::ModalScript script;
@@ -132,7 +130,7 @@ class SuiteRoad : public ::testing::Test {
                     click(modal, 1);
                 })
                 .then(dismiss());
-            menu(7, 2, script);
+            menu(7, 2);
         }
     }
 
@@ -150,7 +148,7 @@ TEST_F(SuiteRoad, TheRankedSolutionsDecideTheAlgorithms) {
     ASSERT_TRUE(form.Tables.filled) << "the shipped default.par was not read";
     {
         std::vector<QString> items;
-        algselect::testing::ModalScript script(
+        platform::testing::ModalScript script(
             {[&items](QWidget* modal) {
                  auto* dialog = qobject_cast<algselect::TForm4*>(modal);
                  ASSERT_NE(dialog, nullptr);
@@ -192,7 +190,7 @@ TEST_F(SuiteRoad, TheRankedSolutionsDecideTheAlgorithms) {
     }
     QString caption;
     {
-        algselect::testing::ModalScript script({[&caption](QWidget* modal) {
+        platform::testing::ModalScript script({[&caption](QWidget* modal) {
             caption = modal->windowTitle();
             modal->close();
         }});

@@ -134,6 +134,9 @@ void TForm1::BuildTabs() {
         return allow;
     };
     PageControl1->on_change = [this] { Run(&TForm1::PageControl1Change); };
+    // A page the program turns to (a refused "Запуск", a new mode) is the page left next, as one
+    // turned by hand is; otherwise the next turn would copy the shared fields from a stale tab.
+    PageControl1->on_program_change = [this] { PreviousTab = PageControl1->ActivePage(); };
 
     for (const ParamField& f : ParamFieldTable) {
         auto* edit = new platform::Edit(platform::to_qstring(f.control), nullptr, f.max_length);

@@ -14,6 +14,8 @@ namespace {
 
 class Charts : public ::testing::Test {
   protected:
+    Charts() { boxes.then_every(platform::testing::accept_message); }
+
     // The study on its initial values, then the selection form.
     TSelGrfF* StudyDone() {
         run.main->N7->setEnabled(true);
@@ -23,7 +25,7 @@ class Charts : public ::testing::Test {
     }
 
     testing::RunFolder folder;
-    testing::MessageBoxes boxes;
+    platform::testing::ModalScript boxes;
     testing::StartedProgram run;
     Program& program = run.program;
 };
