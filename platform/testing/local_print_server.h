@@ -129,8 +129,10 @@ class LocalPrintServer {
             why_not_ = "no local print server: " + cups_exec.string() + " is missing";
             return;
         }
-        std::string pattern = (std::filesystem::temp_directory_path() / "print-server-XXXXXX");
-        if (mkdtemp(pattern.data()) == nullptr) {
+        std::error_code error;
+        std::filesystem::path temp = std::filesystem::temp_directory_path(error);
+        std::string pattern = (temp / "print-server-XXXXXX").string();
+        if (error || mkdtemp(pattern.data()) == nullptr) {
             why_not_ = "no local print server: no temporary folder";
             return;
         }

@@ -14,8 +14,8 @@
 
 #include "platform/forms/print_system.h"
 #include "platform/testing/local_print_server.h"
+#include "platform/testing/qt_application.h"
 #include "platform/testing/stand_in_print_system.h"
-#include "platform/tests/forms_test_support.h"
 
 namespace platform {
 namespace {
@@ -34,7 +34,6 @@ std::string FailureOf(Call call) {
 class PrinterJobs : public ::testing::Test {
   protected:
     void SetUp() override {
-        testing::FormsApp();
         printer.SetPrintSystem(&system);
         printer.SetTitle("report.txt - program");
     }
@@ -120,7 +119,6 @@ TEST(PrintRefusal, EachStatusHasItsReasonInRussian) {
 class PrintServerJobs : public ::testing::Test {
   protected:
     void SetUp() override {
-        testing::FormsApp();
         if (!server.Started()) {
             GTEST_SKIP() << server.WhyNot();
         }

@@ -45,7 +45,7 @@ qsizetype PdfPages(const QByteArray& document) {
 class ReportPrinting : public ::testing::Test {
   protected:
     void SetUp() override {
-        testing::UiApp();
+        boxes.then_every(platform::testing::accept_message);
         run.main->N10->setEnabled(true);
         WriteReport(folder.path() / "znach2.txt", testing::SmallDecisionReport("0,75", "0,75   "));
     }
@@ -55,7 +55,7 @@ class ReportPrinting : public ::testing::Test {
     }
 
     testing::RunFolder folder;
-    testing::MessageBoxes boxes;
+    platform::testing::ModalScript boxes;
     testing::StartedProgram run;
 };
 
@@ -97,9 +97,9 @@ TEST_F(ReportPrinting, TheDesignerIsToldWhatBecameOfTheJob) {
         platform::testing::StandInPrintSystem system;
         c.set_up(system);
         platform::DefaultPrinter().SetPrintSystem(&system);
-        boxes.clear();
+        boxes.clear_seen();
         run.main->N10->trigger();
-        EXPECT_EQ(boxes.seen(), c.boxes) << c.name;
+        EXPECT_EQ(testing::SeenBoxes(boxes), c.boxes) << c.name;
         EXPECT_EQ(system.jobs, c.jobs) << c.name;
         if (c.jobs > 0) {
             EXPECT_EQ(system.seen_title, "znach2.txt - TARVO2_CAD") << c.name;
@@ -129,7 +129,7 @@ TEST_F(ReportPrinting, BlocksThatFitOnAPageAreNotCut) {
     const QString pdf = QString::fromStdString((folder.path() / "report.pdf").string());
     platform::DefaultPrinter().SetOutputFile(pdf);
     run.main->N10->trigger();
-    EXPECT_EQ(boxes.seen(), (std::vector<SeenBox>{kAsked, kDone}));
+    EXPECT_EQ(testing::SeenBoxes(boxes), (std::vector<SeenBox>{kAsked, kDone}));
     QFile file(pdf);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(PdfPages(file.readAll()), 3);
@@ -151,7 +151,7 @@ class ReportPrintingOnAPrintServer : public ReportPrinting {
 
 TEST_F(ReportPrintingOnAPrintServer, ATakenJobIsPrintedAndThenReportedDone) {
     run.main->N10->trigger();
-    EXPECT_EQ(boxes.seen(), (std::vector<SeenBox>{kAsked, kDone}));
+    EXPECT_EQ(testing::SeenBoxes(boxes), (std::vector<SeenBox>{kAsked, kDone}));
     const auto printed = server.PrintedJob(1);
     ASSERT_TRUE(printed) << server.Log();
     QFile file(QString::fromStdString(printed->string()));
@@ -163,10 +163,11 @@ TEST_F(ReportPrintingOnAPrintServer, ATakenJobIsPrintedAndThenReportedDone) {
 TEST_F(ReportPrintingOnAPrintServer, ARejectingQueueIsReportedAndNothingIsPrinted) {
     ASSERT_TRUE(server.Client({"cupsreject", platform::testing::LocalPrintServer::kQueue}));
     run.main->N10->trigger();
-    EXPECT_EQ(boxes.seen(), (std::vector<SeenBox>{kAsked, ErrorBox("Принтер \"pdf\" не принял "
-                                                                   "задание на печать: очередь "
-                                                                   "принтера не принимает "
-                                                                   "задания.")}));
+    EXPECT_EQ(testing::SeenBoxes(boxes),
+              (std::vector<SeenBox>{kAsked, ErrorBox("Принтер \"pdf\" не принял "
+                                                     "задание на печать: очередь "
+                                                     "принтера не принимает "
+                                                     "задания.")}));
     EXPECT_TRUE(server.PrintedFiles().empty());
 }
 
