@@ -1,5 +1,7 @@
 #include "platform/app/application.h"
 
+#include "platform/app/menu_keys.h"
+
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -63,6 +65,7 @@ QIcon ProgramIcon() {
 void SetUpProgram() {
     UseRussianQtTexts();
     QApplication::setWindowIcon(ProgramIcon());
+    UseF10ForMenuBar();
 }
 
 }  // namespace platform
