@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/forms/button_keys.h"
 #include "platform/forms/handler_guard.h"
 #include "platform/forms/menu.h"
 #include "platform/utf8_text.h"
@@ -41,6 +42,7 @@ TForm1::TForm1(const std::filesystem::path& program_folder, QWidget* parent)
     BuildTabs();
     BuildPanels();
     SetTabOrder();
+    platform::EnterPressesFocusedButton(this);
     StatusBar1 = new platform::StatusBar("StatusBar1", this);
     StatusBar1->SetPanelText(
         "Добро пожаловать в программу выбора оптимальных алгоритмов САПР ЗАРН ЭВА, сделанную "

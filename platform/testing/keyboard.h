@@ -1,30 +1,59 @@
 #pragma once
 // Test aid: keys pressed as on the keyboard. Each key goes to the window that takes the keyboard
-// now (an open menu, else the active window) through the window system's own path, so shortcuts,
-// the focus and the menu bar see it as they see a real key.
+// now (an open menu, else the modal or active window) through the window system's own path, so
+// shortcuts, the focus and the menu bar see it as they see a real key.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QPointer>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
+#include <vector>
 
 namespace platform::testing {
+
+// The windows that took keys, latest last: when a window closes, the keys go back to the latest
+// one still shown, as a window manager hands the focus back.
+inline std::vector<QPointer<QWidget>>& key_windows() {
+    static std::vector<QPointer<QWidget>> windows;
+    return windows;
+}
 
 inline QWindow* key_window() {
     if (QWidget* popup = QApplication::activePopupWidget()) {
         return popup->windowHandle();
     }
-    if (QWindow* focus = QGuiApplication::focusWindow()) {
-        return focus;
+    QWidget* target = QApplication::activeModalWidget();
+    if (target == nullptr || !target->isVisible()) {
+        target = QApplication::activeWindow();
     }
-    if (QWidget* active = QApplication::activeWindow()) {
-        return active->windowHandle();
+    auto& windows = key_windows();
+    for (auto it = windows.rbegin(); target == nullptr && it != windows.rend(); ++it) {
+        if (*it && (*it)->isVisible()) {
+            target = it->data();
+        }
     }
-    return nullptr;
+    if (target == nullptr) {
+        return nullptr;
+    }
+    if (QApplication::activeWindow() != target) {
+        target->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(target, 1000));
+    }
+    if (windows.empty() || windows.back() != target) {
+        windows.emplace_back(target);
+    }
+    return target->windowHandle();
+}
+
+// The control that the next key reaches, once the window manager has handed the focus back.
+inline QWidget* focus_widget() {
+    key_window();
+    return QApplication::focusWidget();
 }
 
 // One press and release of `key`.
@@ -35,7 +64,7 @@ inline void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 }
 
 // `times` presses of the same key.
-inline void press(Qt::Key key, int times, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+inline void press_times(int times, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     for (int i = 0; i < times; ++i) {
         press(key, modifiers);
     }
