@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <stdexcept>
 
+#include "common/utf8.h"
+
 namespace common {
 namespace {
 
@@ -59,45 +61,16 @@ std::optional<std::string> utf8_to_cp1251(std::string_view utf8) {
     out.reserve(utf8.size());
     std::size_t i = 0;
     while (i < utf8.size()) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        char32_t cp = 0;
-        std::size_t extra = 0;
-        if (lead < 0x80) {
-            cp = lead;
-        } else if ((lead & 0xE0) == 0xC0) {
-            cp = lead & 0x1F;
-            extra = 1;
-        } else if ((lead & 0xF0) == 0xE0) {
-            cp = lead & 0x0F;
-            extra = 2;
-        } else if ((lead & 0xF8) == 0xF0) {
-            cp = lead & 0x07;
-            extra = 3;
-        } else {
+        const auto c = utf8_char_at(utf8, i);
+        if (!c) {
             return std::nullopt;
         }
-        if (extra > 0 && i + extra >= utf8.size()) {
-            return std::nullopt;
-        }
-        for (std::size_t k = 1; k <= extra; ++k) {
-            const auto cont = static_cast<unsigned char>(utf8[i + k]);
-            if ((cont & 0xC0) != 0x80) {
-                return std::nullopt;
-            }
-            cp = (cp << 6) | (cont & 0x3F);
-        }
-        // Only the shortest form of a scalar value is UTF-8: an overlong form (C1 B7 for "w")
-        // or an encoded surrogate is not text, whatever it would decode to.
-        constexpr char32_t kShortest[] = {0, 0x80, 0x800, 0x10000};
-        if (cp < kShortest[extra] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) {
-            return std::nullopt;
-        }
-        const auto byte = encode(cp);
+        const auto byte = encode(c->code);
         if (!byte) {
             return std::nullopt;
         }
         out.push_back(static_cast<char>(*byte));
-        i += extra + 1;
+        i += c->bytes;
     }
     return out;
 }

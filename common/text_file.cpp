@@ -6,8 +6,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <new>
 
 namespace common {
@@ -147,119 +145,6 @@ std::string join_crlf_lines(const std::vector<std::string>& lines) {
         out += "\r\n";
     }
     return out;
-}
-
-namespace {
-
-// The file a chain of symbolic links ends at (the path itself when it is no link), so that the
-// link stays and its target is what gets replaced; nullopt for a loop or a link that does not read.
-std::optional<std::filesystem::path> follow_links(std::filesystem::path path) {
-    // The kernel's own limit on links followed in one name.
-    constexpr int kMaxLinks = 40;
-    for (int hop = 0; hop <= kMaxLinks; ++hop) {
-        struct stat info {};
-        if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
-            return path;
-        }
-        std::string target(4096, '\0');
-        const ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
-        if (n < 0) {
-            return std::nullopt;
-        }
-        if (static_cast<std::size_t>(n) >= target.size()) {
-            errno = ENAMETOOLONG;  // so the message says why, not what failed before
-            return std::nullopt;
-        }
-        target.resize(static_cast<std::size_t>(n));
-        const std::filesystem::path next(target);
-        path = next.is_absolute() ? next : path.parent_path() / next;
-    }
-    errno = ELOOP;
-    return std::nullopt;
-}
-
-WriteOutcome failure(const char* what, const std::filesystem::path& path, int error) {
-    return {std::string(what) + " " + path.string() + ": " + std::strerror(error)};
-}
-
-}  // namespace
-
-WriteOutcome write_file_atomic(const std::filesystem::path& path, std::string_view bytes) {
-    const std::optional<std::filesystem::path> resolved = follow_links(path);
-    if (!resolved) {
-        return failure("cannot follow the link", path, errno);
-    }
-    const std::filesystem::path& target = *resolved;
-
-    struct stat old {};
-    const bool replacing = ::stat(target.c_str(), &old) == 0;
-    if (replacing) {
-        if (!S_ISREG(old.st_mode)) {
-            return failure("cannot replace", target, EINVAL);
-        }
-        // A file the designer made read-only stays as it is, also for a user whom the bits would
-        // not stop; so does one this user could not have written in place.
-        if ((old.st_mode & S_IWUSR) == 0 ||
-            ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
-            return failure("cannot replace", target, EACCES);
-        }
-    }
-
-    // A short name beside the file, so a name near the file system's length limit still saves.
-    const std::filesystem::path folder =
-        target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
-    std::string pattern = (folder / ".tarvoXXXXXX").string();
-    const int fd = ::mkstemp(pattern.data());
-    if (fd < 0) {
-        return failure("cannot create a file in", folder, errno);
-    }
-    const std::string temp = pattern;
-    auto fail = [&](const char* what) {
-        const int error = errno;
-        ::close(fd);
-        ::unlink(temp.c_str());
-        return failure(what, target, error);
-    };
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return fail("cannot write");
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    mode_t mode = 0;
-    if (replacing) {
-        // The replaced file keeps its owner where this user may give it, and its permission bits.
-        if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
-            if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
-                // Not permitted for this user: the new file is then the user's own.
-            }
-        }
-        mode = old.st_mode & 07777;
-    } else {
-        // mkstemp makes the file private; the suite's files are ordinary documents of the user.
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
-    }
-    if (::fchmod(fd, mode) != 0 || ::fsync(fd) != 0) {
-        return fail("cannot write");
-    }
-    if (::close(fd) != 0) {
-        const int error = errno;
-        ::unlink(temp.c_str());
-        return failure("cannot write", target, error);
-    }
-    if (std::rename(temp.c_str(), target.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(temp.c_str());
-        return failure("cannot replace", target, error);
-    }
-    return {};
 }
 
 }  // namespace common

@@ -1,7 +1,8 @@
 #pragma once
 // Whole-file reads and writes of the suite's text files: bytes as they stand, CR LF line ends
-// written, CR LF or LF accepted, and a write that either replaces the file whole or leaves it
-// untouched.
+// written, CR LF or LF accepted; the write itself is atomic_write.h's.
+
+#include "common/atomic_write.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -44,18 +45,5 @@ std::vector<std::string> split_lines(std::string_view text);
 
 // Every line followed by CR LF.
 std::string join_crlf_lines(const std::vector<std::string>& lines);
-
-// Outcome of a write: empty error means the new file is in place.
-struct WriteOutcome {
-    std::string error;
-    bool ok() const { return error.empty(); }
-};
-
-// Writes to a temporary file and renames it over `path`, so a reader sees the old file or the new
-// one, never a part; on any failure the old file is left as it was. A symbolic link is followed and
-// the file it points to is replaced in its own folder; a replaced file keeps its permission bits.
-// A file whose owner's write bit is off (made read-only) is refused whoever runs the program, and
-// so is one this user could not write in place.
-WriteOutcome write_file_atomic(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace common

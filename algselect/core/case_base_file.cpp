@@ -1,5 +1,7 @@
 #include "algselect/core/case_base_file.h"
 
+#include <cmath>
+
 #include "algselect/core/number_text.h"
 #include "common/cp1251.h"
 
@@ -28,8 +30,12 @@ namespace {
 // Old bases stored the item numbers 1, 2 and 3 where today's codes stand. Any other value is kept
 // as the stray code it is, so reading and saving a base again never multiplies it once more. A
 // value is judged by the text the program would save it as: one that is saved as "2" must already
-// be taken as 2 here, or the next reading would upgrade it.
+// be taken as 2 here, or the next reading would upgrade it. Only values within six-digit rounding
+// of 1, 2 or 3 can be saved as such, so every other value is turned away before any text is made.
 bool IsOldItemNumber(double value) {
+    if (!(value > 0.999 && value < 3.001) || std::fabs(value - std::round(value)) > 0.001) {
+        return false;
+    }
     const std::string text = SixDigitText(value);
     return text == "1" || text == "2" || text == "3";
 }
@@ -55,7 +61,7 @@ CaseBaseRead ParseCaseBase(std::string_view bytes) {
                 v.data[8] *= 5;
             }
             // The routing classes keep element 7: there it is a measured width, not an item.
-            if (IsOldItemNumber(v.data[7]) && file_class < 15) {
+            if (file_class < 15 && IsOldItemNumber(v.data[7])) {
                 v.data[7] *= 7;
             }
             result.base.lists[static_cast<std::size_t>(file_class - 1)].push_back(std::move(v));

@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
     for (const auto& [path, bytes] : {std::pair{bd_path, &bd}, std::pair{par_path, &par}}) {
         common::WriteOutcome out = common::write_file_atomic(path, *bytes);
         if (!out.ok()) {
-            return Fail(out.error);
+            return Fail(path.string() + ": " + std::strerror(out.error));
         }
     }
     return 0;

@@ -11,6 +11,7 @@
 #include "algselect/ui/param_vector_controls.h"
 #include "algselect/ui/source_choice_form.h"
 #include "algselect/ui/task_choice_form.h"
+#include "common/save_failure_text.h"
 #include "common/text_file.h"
 #include "platform/utf8_text.h"
 
@@ -130,7 +131,7 @@ void TForm1::Button1Click() {
         WriteReportFile(ProgramFile(kReportFileName), run.decisions);
     if (!written.ok()) {
         ShowError("Ошибка при записи файла\n" +
-                  QString::fromStdString(ProgramFile(kReportFileName).string()));
+                  platform::to_qstring(common::save_failure_text(written)));
         return;
     }
     ShowTextFile(kReportFileName, "Решение:");

@@ -39,15 +39,7 @@ TForm1::TForm1(const std::filesystem::path& program_folder, QWidget* parent)
     setObjectName("Form1");
     setWindowTitle("Программа принятия проектных решений - by ZOK");
     BuildMenu();
-    BuildTabs();
-    BuildPanels();
-    SetTabOrder();
     platform::EnterPressesFocusedButton(this);
-    StatusBar1 = new platform::StatusBar("StatusBar1", this);
-    StatusBar1->SetPanelText(
-        "Добро пожаловать в программу выбора оптимальных алгоритмов САПР ЗАРН ЭВА, сделанную "
-        "ZOK!");
-    setStatusBar(StatusBar1);
     resize(546, 373);
 
     const QString folder = QString::fromStdString(program_folder_.string());
@@ -66,7 +58,17 @@ TForm1::TForm1(const std::filesystem::path& program_folder, QWidget* parent)
     SaveDialog2.DefaultExt = "par";
     SaveDialog2.Filter = OpenDialog2.Filter;
 
+    // The help of the start comes before the main window and needs nothing of it but the menu's
+    // items, so the tabs, the panels and the status bar are made once it has been shown.
     Run(&TForm1::FormCreate);
+    BuildTabs();
+    BuildPanels();
+    SetTabOrder();
+    StatusBar1 = new platform::StatusBar("StatusBar1", this);
+    StatusBar1->SetPanelText(
+        "Добро пожаловать в программу выбора оптимальных алгоритмов САПР ЗАРН ЭВА, сделанную "
+        "ZOK!");
+    setStatusBar(StatusBar1);
 }
 
 TForm1::~TForm1() = default;
@@ -136,6 +138,9 @@ void TForm1::BuildTabs() {
         return allow;
     };
     PageControl1->on_change = [this] { Run(&TForm1::PageControl1Change); };
+    // A page the program turns to (a refused "Запуск", a new mode) is the page left next, as one
+    // turned by hand is; otherwise the next turn would copy the shared fields from a stale tab.
+    PageControl1->on_program_change = [this] { PreviousTab = PageControl1->ActivePage(); };
 
     for (const ParamField& f : ParamFieldTable) {
         auto* edit = new platform::Edit(platform::to_qstring(f.control), nullptr, f.max_length);

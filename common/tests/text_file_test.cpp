@@ -55,8 +55,8 @@ TEST_F(AtomicWrite, FailedWriteKeepsTheOldFileByteForByte) {
     {
         common::testing::FileSizeLimit limit(16);
         const auto outcome = common::write_file_atomic(file, big);
-        EXPECT_FALSE(outcome.ok());
-        EXPECT_FALSE(outcome.error.empty());
+        EXPECT_EQ(outcome.failure, common::WriteFailure::FileTooLarge);
+        EXPECT_EQ(outcome.old_file, common::OldFile::Unchanged);
     }
     EXPECT_EQ(common::read_file(file), "old\r\n");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator{}), 1);

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "common/utf8.h"
 #include "forecast/core/number_text.h"
 
 namespace forecast {
@@ -18,12 +19,10 @@ std::vector<std::string_view> characters(std::string_view utf8) {
     std::vector<std::string_view> chars;
     std::size_t i = 0;
     while (i < utf8.size()) {
-        std::size_t j = i + 1;
-        while (j < utf8.size() && (static_cast<unsigned char>(utf8[j]) & 0xC0) == 0x80) {
-            ++j;
-        }
-        chars.push_back(utf8.substr(i, j - i));
-        i = j;
+        // The byte at i and the bytes after it that begin no character of their own.
+        const std::size_t length = 1 + common::utf8_first(utf8.substr(i + 1), 0).size();
+        chars.push_back(utf8.substr(i, length));
+        i += length;
     }
     return chars;
 }

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "common/utf8.h"
+
 namespace forecast {
 
 namespace {
@@ -115,29 +117,9 @@ std::string FreeFormRecord::padded(std::size_t length) const {
     return fit_to_length(text_, length);
 }
 
-std::size_t char_count(std::string_view utf8) {
-    std::size_t count = 0;
-    for (const char c : utf8) {
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
-            ++count;
-        }
-    }
-    return count;
-}
-
 std::string fit_to_length(std::string_view utf8, std::size_t length) {
-    std::size_t chars = 0;
-    std::size_t i = 0;
-    for (; i < utf8.size(); ++i) {
-        if ((static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80) {
-            if (chars == length) {
-                break;
-            }
-            ++chars;
-        }
-    }
-    std::string out(utf8.substr(0, i));
-    out.append(length - chars, ' ');
+    std::string out(common::utf8_first(utf8, length));
+    out.append(length - common::utf8_length(out), ' ');
     return out;
 }
 

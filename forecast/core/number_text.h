@@ -39,8 +39,6 @@ class FreeFormRecord {
     bool last_was_number_ = false;
 };
 
-// Number of characters of a UTF-8 text.
-std::size_t char_count(std::string_view utf8);
 // The first `length` characters of a UTF-8 text, filled up with blanks when shorter.
 std::string fit_to_length(std::string_view utf8, std::size_t length);
 // Without leading and trailing blanks.

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "common/cp1251.h"
+#include "common/save_failure_text.h"
 #include "common/text_file.h"
 #include "forecast/core/solution_page.h"
 
@@ -80,14 +81,10 @@ std::string record_header(int j) {
 }
 
 ResultFileOutcome write_lines(const std::vector<std::string>& lines,
-                              const std::filesystem::path& file, const char* name,
-                              const char* success) {
+                              const std::filesystem::path& file, const char* success) {
     const common::WriteOutcome written = common::write_file_atomic(file, file_bytes(lines));
     if (!written.ok()) {
-        return {false,
-                {std::string("Не удалось записать файл ") + name +
-                     ".\rПрежний файл оставлен без изменений.\r(" + written.error + ")",
-                 "Ошибка записи"}};
+        return {false, {common::save_failure_text(written, "\r"), "Ошибка записи"}};
     }
     return {true, {success, ""}};
 }
@@ -126,14 +123,14 @@ std::string file_bytes(const std::vector<std::string>& lines) {
 ResultFileOutcome write_initial_values_file(const RankedSolution& base,
                                             const ModuleSettings& module,
                                             const std::filesystem::path& file) {
-    return write_lines(initial_values_lines(base, module), file, "n_znach.txt",
+    return write_lines(initial_values_lines(base, module), file,
                        "Начальные значения записаны \rв файл     N_ZNACH.txt");
 }
 
 ResultFileOutcome write_optimal_values_file(std::span<const RankedSolution> ranked,
                                             const ModuleSettings& module,
                                             const std::filesystem::path& file) {
-    return write_lines(optimal_values_lines(ranked, module), file, "OPTZNACH.txt",
+    return write_lines(optimal_values_lines(ranked, module), file,
                        "Оптимальные значения, выстроенные в порядке заданных \rприоритетов, "
                        "записаны в файл     OPTZNACH.txt");
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/save_failure_text.h"
 #include "common/text_file.h"
 
 namespace forecast {
@@ -263,11 +264,9 @@ SettingOutcome SAVE_RANKING_SETTING(const RankingState& state, const std::filesy
     }
     const common::WriteOutcome written = common::write_file_atomic(file, *text.bytes);
     if (!written.ok()) {
-        return {false,
-                {"Настройка не сохранена: не удалось записать файл settings.cad.\rПрежний файл "
-                 "оставлен без изменений.\r(" +
-                     written.error + ")",
-                 kSaveCaption}};
+        return {
+            false,
+            {"Настройка не сохранена.\r" + common::save_failure_text(written, "\r"), kSaveCaption}};
     }
     return {true, {}};
 }

@@ -1,6 +1,7 @@
 #include "platform/app/application.h"
 
 #include "platform/app/menu_keys.h"
+#include "platform/app/user_locale.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -64,6 +65,7 @@ QIcon ProgramIcon() {
 
 void SetUpProgram() {
     UseRussianQtTexts();
+    UseRussianQtFormats();
     QApplication::setWindowIcon(ProgramIcon());
     UseF10ForMenuBar();
 }

@@ -14,7 +14,8 @@ bool UseRussianQtTexts();
 // The plain icon of the suite, drawn at run time: a module board with one chip on it.
 QIcon ProgramIcon();
 
-// All of the above, F10 for the menu bar included (menu_keys.h), for a program's main.
+// All of the above, Qt's formats in Russian (user_locale.h) and F10 for the menu bar
+// (menu_keys.h), for a program's main.
 void SetUpProgram();
 
 }  // namespace platform

@@ -14,6 +14,7 @@
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace platform {
@@ -39,7 +40,7 @@ double ChartNumber(const QString& text) {
         }
     }
     if (!digits) {
-        return 0;
+        return std::numeric_limits<double>::quiet_NaN();
     }
     // An exponent counts only when it has digits.
     if (i < t.size() && (t[i] == 'E' || t[i] == 'e')) {
@@ -57,7 +58,7 @@ double ChartNumber(const QString& text) {
     }
     bool ok = false;
     const double value = number.toDouble(&ok);
-    return ok && std::isfinite(value) ? value : 0;
+    return ok && std::isfinite(value) ? value : std::numeric_limits<double>::quiet_NaN();
 }
 
 AxisTicks RoundTicks(double low, double high) {
@@ -114,7 +115,10 @@ Chart::Chart(const QString& name, int column_count, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view_);
+    // The view comes with a chart of its own, which it hands back, not deletes, when replaced.
+    QChart* made_by_view = view_->chart();
     view_->setChart(chart_);
+    delete made_by_view;
     chart_->legend()->hide();
     // Seven value texts of up to seven characters share the bottom axis of a small chart: with
     // the default margins and label size the axis elides them all to "...".
@@ -170,7 +174,8 @@ void Chart::SetData(const QString& text) {
     const std::size_t slot = Slot(column_);
     data_[slot] = text;
     values_[slot] = ChartNumber(text);
-    set_->replace(static_cast<qsizetype>(slot), values_[slot]);
+    // A point without a value draws no bar.
+    set_->replace(static_cast<qsizetype>(slot), std::isnan(values_[slot]) ? 0.0 : values_[slot]);
     Redraw();
 }
 
@@ -210,8 +215,16 @@ void Chart::Redraw() {
         shown << text;
     }
     categories_->setCategories(shown);
-    const auto [low, high] = std::minmax_element(values_.begin(), values_.end());
-    const AxisTicks ticks = RoundTicks(std::min(0.0, *low), std::max(0.0, *high));
+    // The axis spans the points that have a value, and zero.
+    double low = 0;
+    double high = 0;
+    for (const double value : values_) {
+        if (!std::isnan(value)) {
+            low = std::min(low, value);
+            high = std::max(high, value);
+        }
+    }
+    const AxisTicks ticks = RoundTicks(low, high);
     values_axis_->setRange(ticks.low, ticks.high);
     values_axis_->setTickInterval(ticks.step);
     values_axis_->setLabelFormat(QString("%.%1f").arg(ticks.decimals));
@@ -242,3 +255,6 @@ void Chart::resizeEvent(QResizeEvent* event) {
 }
 
 }  // namespace platform
+
+// The chart's meta-object stays with it, so a program that uses no chart links no chart library.
+#include "moc_chart.cpp"

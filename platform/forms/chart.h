@@ -37,6 +37,7 @@ class Chart : public QWidget {
     // Column 1..column count.
     const QString& ColumnLabel(int column) const;
     const QString& Data(int column) const;
+    // NaN for a point without a value.
     double Value(int column) const;
 
     QChart* chart() const { return chart_; }
@@ -75,7 +76,8 @@ AxisTicks RoundTicks(double low, double high);
 
 // The number at the start of a value text: an optional sign, digits with a point or a comma and an
 // optional exponent, as far as they form a number ("123456," is 123456, "1,2345E" is 1.2345);
-// 0 when the text starts with no number.
+// NaN, no value, when the text starts with no number: such a point draws no bar and leaves the
+// value axis alone.
 double ChartNumber(const QString& text);
 
 }  // namespace platform

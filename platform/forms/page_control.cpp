@@ -72,23 +72,27 @@ void PageControl::SetPageVisible(QWidget* page, bool visible) {
     if (index < 0) {
         return;
     }
-    Programmatic guard(programmatic_);
-    tabs_->setTabVisible(index, visible);
-    int current = tabs_->currentIndex();
-    if (current >= 0 && !tabs_->isTabVisible(current)) {
-        current = -1;
-    }
-    if (current < 0) {
-        // The row may have been empty: the page that comes back becomes the active one.
-        for (int i = 0; i < tabs_->count(); ++i) {
-            if (tabs_->isTabVisible(i)) {
-                tabs_->setCurrentIndex(i);
-                current = i;
-                break;
+    const int shown_before = shown_;
+    {
+        Programmatic guard(programmatic_);
+        tabs_->setTabVisible(index, visible);
+        int current = tabs_->currentIndex();
+        if (current >= 0 && !tabs_->isTabVisible(current)) {
+            current = -1;
+        }
+        if (current < 0) {
+            // The row may have been empty: the page that comes back becomes the active one.
+            for (int i = 0; i < tabs_->count(); ++i) {
+                if (tabs_->isTabVisible(i)) {
+                    tabs_->setCurrentIndex(i);
+                    current = i;
+                    break;
+                }
             }
         }
+        ShowIndex(current);
     }
-    ShowIndex(current);
+    ToldIfMoved(shown_before);
 }
 
 bool PageControl::PageVisible(QWidget* page) const {
@@ -105,9 +109,19 @@ void PageControl::SetActivePage(QWidget* page) {
     if (index < 0 || !tabs_->isTabVisible(index)) {
         return;
     }
-    Programmatic guard(programmatic_);
-    tabs_->setCurrentIndex(index);
-    ShowIndex(index);
+    const int shown_before = shown_;
+    {
+        Programmatic guard(programmatic_);
+        tabs_->setCurrentIndex(index);
+        ShowIndex(index);
+    }
+    ToldIfMoved(shown_before);
+}
+
+void PageControl::ToldIfMoved(int shown_before) {
+    if (shown_ != shown_before && on_program_change) {
+        on_program_change();
+    }
 }
 
 void PageControl::SelectPageAsUser(QWidget* page) {

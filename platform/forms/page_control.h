@@ -2,7 +2,8 @@
 // Pages with a row of tabs. A page can be taken out of the row and put back; a change of page the
 // user asks for, by a click on a tab or by Ctrl+Tab and Ctrl+Shift+Tab anywhere in the window, is
 // first offered to `on_changing`, which may refuse it before anything changes, and is then told
-// by `on_change`. Changes made by the program raise neither.
+// by `on_change`. Changes made by the program raise neither; they are told by
+// `on_program_change`, so a record of the page last left can be kept true whoever turns it.
 
 #include <QWidget>
 #include <functional>
@@ -39,11 +40,15 @@ class PageControl : public QWidget {
 
     std::function<bool()> on_changing;
     std::function<void()> on_change;
+    // After the program itself made another page active (SetActivePage, a page hidden or shown).
+    std::function<void()> on_program_change;
 
   private:
     int IndexOf(QWidget* page) const;
     void TabChanged(int index);
     void ShowIndex(int index);
+    // Tells `on_program_change` when the program's own change left another page shown.
+    void ToldIfMoved(int shown_before);
 
     QTabBar* tabs_;
     QStackedWidget* stack_;

@@ -1,6 +1,7 @@
 #pragma once
-// Test aid: one QApplication for the whole test binary, made before the first test, so widget
-// tests need no main of their own. Include it from any test file of a binary that drives widgets.
+// Test aid: the one QApplication of a test binary, made before the first test and ended after the
+// last, so widget tests need no main of their own. Include it from any test file of a binary that
+// drives widgets; application() hands it to code that wants it.
 
 #include <gtest/gtest.h>
 
@@ -27,5 +28,9 @@ class QtApplicationEnvironment : public ::testing::Environment {
 
 inline ::testing::Environment* const kQtApplication =
     ::testing::AddGlobalTestEnvironment(new QtApplicationEnvironment);
+
+inline QApplication& application() {
+    return *qobject_cast<QApplication*>(QCoreApplication::instance());
+}
 
 }  // namespace platform::testing

@@ -115,7 +115,6 @@ TEST_F(DialogTest, FillingNeverCallsBackButTheDesignersActionsDo) {
         click(w, 1);
     });
     EXPECT_EQ(d.run(), 1);
-    EXPECT_TRUE(script.finished());
     const std::vector<std::pair<int, CallbackKind>> expected{{1000, CallbackKind::Changed},
                                                              {1165, CallbackKind::Clicked},
                                                              {1120, CallbackKind::Clicked}};

@@ -9,19 +9,20 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QValueAxis>
+#include <cmath>
 #include <stdexcept>
 
 #include "platform/forms/chart.h"
 #include "platform/forms/form.h"
 #include "platform/forms/mask_edit.h"
 #include "platform/forms/radio_group.h"
-#include "platform/tests/forms_test_support.h"
+#include "platform/testing/qt_application.h"
 
 namespace platform {
 namespace {
 
 TEST(MaskEdit, PositionsLiteralsAndBlanks) {
-    testing::FormsApp();
     const struct {
         const char* mask;
         const char* set;
@@ -43,7 +44,6 @@ TEST(MaskEdit, PositionsLiteralsAndBlanks) {
 }
 
 TEST(MaskEdit, TypingFillsTheDigitPositionsOnly) {
-    testing::FormsApp();
     MaskEdit edit("Field", "9,99;1;_");
     edit.SetText("");
     edit.show();
@@ -54,7 +54,6 @@ TEST(MaskEdit, TypingFillsTheDigitPositionsOnly) {
 }
 
 TEST(MaskEdit, TypingOnAFieldEnteredByTheKeyboardReplacesItsText) {
-    testing::FormsApp();
     for (const auto reason : {Qt::TabFocusReason, Qt::ActiveWindowFocusReason}) {
         MaskEdit count("Count", "999;1;_");
         count.SetText("006");
@@ -76,7 +75,6 @@ TEST(MaskEdit, TypingOnAFieldEnteredByTheKeyboardReplacesItsText) {
 }
 
 TEST(RadioGroup, OnlyTheUsersChoiceRunsTheHandler) {
-    testing::FormsApp();
     RadioGroup group("Group", "Caption", {"one", "two"});
     int clicks = 0;
     group.on_click = [&] { ++clicks; };
@@ -95,19 +93,37 @@ TEST(Chart, NumbersAtTheStartOfValueTexts) {
         const char* text;
         double value;
     } cases[] = {
-        {"12,3456", 12.3456}, {"123456,", 123456},
-        {"1,2345E", 1.2345},  {"1,5E-5", 1.5e-5},
-        {"2E15", 2e15},       {"-0,1234", -0.1234},
-        {"0.5", 0.5},         {"", 0},
-        {"abc", 0},           {"7", 7},
+        {"12,3456", 12.3456}, {"123456,", 123456},  {"1,2345E", 1.2345}, {"1,5E-5", 1.5e-5},
+        {"2E15", 2e15},       {"-0,1234", -0.1234}, {"0.5", 0.5},        {"7", 7},
     };
     for (const auto& c : cases) {
         EXPECT_DOUBLE_EQ(ChartNumber(c.text), c.value) << c.text;
     }
+    // A text without a number is no value.
+    for (const char* text : {"", "abc", "не определено", "-", ","}) {
+        EXPECT_TRUE(std::isnan(ChartNumber(QString::fromUtf8(text)))) << text;
+    }
+}
+
+TEST(Chart, APointWithoutValueDrawsNoBarAndLeavesTheAxisAlone) {
+    Chart chart("VtChart", 3);
+    const char* data[] = {"10", "не определено", "30"};
+    for (int p = 1; p <= 3; ++p) {
+        chart.SetColumn(p);
+        chart.SetColumnLabel(QString::number(p));
+        chart.SetData(QString::fromUtf8(data[p - 1]));
+    }
+    EXPECT_TRUE(std::isnan(chart.Value(2)));
+    EXPECT_EQ(chart.Data(2), QString::fromUtf8("не определено"));
+    const auto axes = chart.chart()->axes(Qt::Vertical);
+    ASSERT_EQ(axes.size(), 1);
+    const auto* axis = qobject_cast<const QValueAxis*>(axes.front());
+    ASSERT_NE(axis, nullptr);
+    EXPECT_DOUBLE_EQ(axis->min(), 0);
+    EXPECT_DOUBLE_EQ(axis->max(), 30);
 }
 
 TEST(Chart, ColumnsAreWrittenOneAtATimeAndOutsideOnesAreRefused) {
-    testing::FormsApp();
     Chart chart("VtChart", 3);
     chart.SetTitleText("V(B)");
     for (int p = 1; p <= 3; ++p) {
@@ -158,7 +174,6 @@ QStringList DrawnTexts(QWidget& widget, QChart* chart) {
 }
 
 TEST(Chart, ValueLabelsCarryTheSeparatorOfThePointTexts) {
-    testing::FormsApp();
     for (const QString separator : {",", "."}) {
         Chart chart("VtChart", 3);
         chart.resize(289, 185);
@@ -182,7 +197,6 @@ TEST(Chart, ValueLabelsCarryTheSeparatorOfThePointTexts) {
 }
 
 TEST(Chart, CategoryLabelsStandHorizontalWhereTheyFit) {
-    testing::FormsApp();
     Chart chart("VtChart", 7);
     chart.resize(289, 185);
     const auto angle = [&chart] {
@@ -204,7 +218,6 @@ TEST(Chart, CategoryLabelsStandHorizontalWhereTheyFit) {
 // Whichever way they stand, the category labels show whole: none is cut to "...". The widths are
 // the chart form's three and one between; the labels those of a short input, of tr and the longest.
 TEST(Chart, CategoryLabelsShowWholeAtEveryChartWidth) {
-    testing::FormsApp();
     const QStringList label_sets[] = {
         {"2", "3", "4", "5", "6", "7", "8"},
         {"1,25", "1,26", "1,27", "1,28", "1,29", "1,3", "1,31"},
@@ -230,7 +243,6 @@ TEST(Chart, CategoryLabelsShowWholeAtEveryChartWidth) {
 }
 
 TEST(Form, EnterPressesTheFocusedButtonAsSpaceDoes) {
-    testing::FormsApp();
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
         Form form("Form", "Form", 200, 100);
         auto* first = new QPushButton("1", &form);

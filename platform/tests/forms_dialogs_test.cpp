@@ -12,7 +12,7 @@
 #include "platform/forms/memo.h"
 #include "platform/forms/message_box.h"
 #include "platform/forms/status_bar.h"
-#include "platform/tests/forms_test_support.h"
+#include "platform/testing/modal_driver.h"
 
 namespace platform {
 namespace {
@@ -33,13 +33,13 @@ TEST(FormsFileDialog, NameFiltersFromAFilterList) {
 }
 
 TEST(FormsFileDialog, SaveAddsTheDefaultExtensionAndCancelChangesNothing) {
-    testing::FormsApp();
     QTemporaryDir folder;
     FileDialog dialog(FileDialog::Kind::Save, "SaveDialog1");
     dialog.InitialDir = folder.path();
     dialog.Filter = "Базы данных САПР|*.bd|Все файлы|*.*";
     dialog.DefaultExt = "bd";
-    testing::WhenModal([](QWidget* modal) {
+    testing::ModalScript script;
+    script.then([](QWidget* modal) {
         auto* file_dialog = qobject_cast<QFileDialog*>(modal);
         ASSERT_NE(file_dialog, nullptr);
         EXPECT_EQ(file_dialog->objectName(), "SaveDialog1");
@@ -49,27 +49,27 @@ TEST(FormsFileDialog, SaveAddsTheDefaultExtensionAndCancelChangesNothing) {
     ASSERT_TRUE(dialog.Execute(nullptr));
     EXPECT_EQ(dialog.FileName, QDir(folder.path()).filePath("cases.bd"));
 
-    testing::WhenModal([](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
+    script.then([](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
     EXPECT_FALSE(dialog.Execute(nullptr));
     EXPECT_EQ(dialog.FileName, QDir(folder.path()).filePath("cases.bd"));
 }
 
 TEST(FormsFileDialog, OpenTakesThePresetNameInItsFolder) {
-    testing::FormsApp();
     QTemporaryDir folder;
     FileDialog dialog(FileDialog::Kind::Open, "OpenDialog2");
     dialog.FileName = QDir(folder.path()).filePath("default.par");
-    testing::WhenModal([](QWidget* modal) { static_cast<QDialog*>(modal)->accept(); });
+    testing::ModalScript script;
+    script.then([](QWidget* modal) { static_cast<QDialog*>(modal)->accept(); });
     ASSERT_TRUE(dialog.Execute(nullptr));
     EXPECT_EQ(dialog.FileName, QDir(folder.path()).filePath("default.par"));
 }
 
 TEST(FormsMessageBox, ShowsTextAndCaptionWithOneButton) {
-    testing::FormsApp();
     QString text;
     QString caption;
     int buttons = 0;
-    testing::WhenModal([&](QWidget* modal) {
+    testing::ModalScript script;
+    script.then([&](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
         ASSERT_NE(box, nullptr);
         text = box->text();
@@ -84,9 +84,9 @@ TEST(FormsMessageBox, ShowsTextAndCaptionWithOneButton) {
 }
 
 TEST(FormsHandlerGuard, AnEscapingExceptionIsShownAndGoesNoFurther) {
-    testing::FormsApp();
     QString text;
-    testing::WhenModal([&](QWidget* modal) {
+    testing::ModalScript script;
+    script.then([&](QWidget* modal) {
         text = qobject_cast<QMessageBox*>(modal)->text();
         static_cast<QDialog*>(modal)->accept();
     });
@@ -111,7 +111,6 @@ TEST(FormsMemo, LineEndsAreShownAsOneBreakEach) {
 }
 
 TEST(FormsMemo, KeepsItsTextAndPassesTypedCharactersToItsFilter) {
-    testing::FormsApp();
     Memo memo("Memo1");
     memo.SetText("one\r\r\ntwo");
     memo.AppendText("!");
@@ -130,7 +129,6 @@ TEST(FormsMemo, KeepsItsTextAndPassesTypedCharactersToItsFilter) {
 }
 
 TEST(FormsStatusBar, HoldsOnePanelText) {
-    testing::FormsApp();
     StatusBar bar("StatusBar1");
     bar.SetPanelText("Добро пожаловать");
     EXPECT_EQ(bar.PanelText(), "Добро пожаловать");

@@ -10,7 +10,7 @@
 #include "platform/forms/combo_box.h"
 #include "platform/forms/edit.h"
 #include "platform/forms/menu.h"
-#include "platform/tests/forms_test_support.h"
+#include "platform/testing/qt_application.h"
 
 namespace platform {
 namespace {
@@ -19,7 +19,6 @@ namespace {
 class FieldsWindow : public ::testing::Test {
   protected:
     void SetUp() override {
-        testing::FormsApp();
         owned = std::make_unique<QMainWindow>();
         auto* central = new QWidget;
         auto* layout = new QVBoxLayout(central);

@@ -4,9 +4,10 @@
 #include <QTabBar>
 #include <QTest>
 #include <memory>
+#include <vector>
 
 #include "platform/forms/page_control.h"
-#include "platform/tests/forms_test_support.h"
+#include "platform/testing/qt_application.h"
 
 namespace platform {
 namespace {
@@ -14,7 +15,6 @@ namespace {
 class Pages : public ::testing::Test {
   protected:
     void SetUp() override {
-        testing::FormsApp();
         owned = std::make_unique<PageControl>("Pages");
         for (int i = 0; i < 3; ++i) {
             pages[i] = new QLabel(QString("page %1").arg(i));
@@ -25,6 +25,7 @@ class Pages : public ::testing::Test {
             return allow;
         };
         control().on_change = [this] { ++changed; };
+        control().on_program_change = [this] { told.push_back(control().ActivePage()); };
         control().resize(300, 200);
         control().show();
     }
@@ -40,6 +41,7 @@ class Pages : public ::testing::Test {
     bool allow = true;
     int changing = 0;
     int changed = 0;
+    std::vector<QWidget*> told;  // the active page each time the program's change was told
 };
 
 TEST_F(Pages, FirstPageIsActiveAndProgramChangesRaiseNoEvents) {
@@ -82,6 +84,28 @@ TEST_F(Pages, HiddenPagesLeaveTheRowAndTheActivePageMovesOn) {
     EXPECT_EQ(control().ActivePage(), pages[2]);
     EXPECT_EQ(changing, 0);
     EXPECT_EQ(changed, 0);
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+TEST_F(Pages, EveryChangeOfPageByTheProgramIsToldAndNoOtherChange) {
+    control().SetActivePage(pages[1]);
+    control().SetActivePage(pages[1]);          // already active: no change
+    control().SetPageVisible(pages[2], false);  // not the active page: no change
+    control().SetPageVisible(pages[1], false);  // the active page goes: the first one comes
+    control().SetPageVisible(pages[0], false);
+    control().SetPageVisible(pages[2], true);
+    EXPECT_EQ(told, (std::vector<QWidget*>{pages[1], pages[0], nullptr, pages[2]}));
+    ClickTab(0);  // hidden: nothing
+    control().SetPageVisible(pages[0], true);
+    ClickTab(0);
+    EXPECT_EQ(control().ActivePage(), pages[0]);
+    EXPECT_EQ(changed, 1);
+    EXPECT_EQ(told.size(), 4u);
 }
 
 }  // namespace

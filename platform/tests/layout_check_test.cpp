@@ -15,7 +15,7 @@
 #include <string>
 
 #include "platform/forms/memo.h"
-#include "platform/tests/forms_test_support.h"
+#include "platform/testing/qt_application.h"
 
 namespace platform::testing {
 namespace {
@@ -48,7 +48,6 @@ struct Case {
 };
 
 TEST(LayoutCheck, FindsEachKindOfUnreadablePlace) {
-    FormsApp();
     const QFontMetrics metrics(QApplication::font());
     const int wide = metrics.horizontalAdvance(kText);
     const int high = metrics.height();

@@ -15,7 +15,7 @@
 #include "platform/forms/menu.h"
 #include "platform/frame/frame.h"
 #include "platform/testing/keyboard.h"
-#include "platform/tests/forms_test_support.h"
+#include "platform/testing/qt_application.h"
 
 namespace platform {
 namespace {
@@ -28,7 +28,7 @@ using testing::press;
 class FormMenus : public ::testing::Test {
   protected:
     void SetUp() override {
-        testing::FormsApp();
+        testing::application();
         UseF10ForMenuBar();
         field = new QLineEdit;
         window.setCentralWidget(field);
@@ -126,7 +126,7 @@ TEST_F(FormMenus, F10DoesNothingInAWindowWithoutAMenuBar) {
 }
 
 TEST(FrameMenus, F10SelectsTheFrameMenuBar) {
-    testing::FormsApp();
+    testing::application();
     UseF10ForMenuBar();
     Frame frame("frame");
     int ran = 0;

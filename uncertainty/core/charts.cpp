@@ -10,7 +10,7 @@ constexpr std::array<const char*, kOutputCount + 1> kAxisTitles = {
     "", "Lsr.x", "Lsr.y", "V", "Lsum", "Psum", "Ssum", "Ox", "Oy", "Q"};
 
 std::string PointText(long double value, std::string_view separator) {
-    return FirstChars(GeneralNumberText(value, separator), 7);
+    return NumberTextIn(value, 7, separator);
 }
 
 }  // namespace
@@ -33,7 +33,11 @@ ChartPlan BuildCharts(const UncertaintyState& state, std::string_view separator)
         chart.visible = c != OUT_Q || state.ModuleSettings.ModuleKind != 0;
         for (int p = 1; p <= kSweepColumns; ++p) {
             chart.labels[p - 1] = PointText(state.SweepValues[SweepIndex(k, p)], separator);
-            chart.values[p - 1] = PointText(state.SweepOutputs[c][SweepIndex(k, p)], separator);
+            const long double value = state.SweepOutputs[c][SweepIndex(k, p)];
+            // A via count with no value is a point that the chart leaves out.
+            chart.values[p - 1] = c == OUT_Q && ViaCountUndefined(value)
+                                      ? std::string(kUndefinedViaCountText)
+                                      : PointText(value, separator);
         }
     }
     return plan;

@@ -1,7 +1,8 @@
 #pragma once
 // The data of the nine dependency charts: for the chosen study input, each output's title, its
-// value-axis title and seven points whose label and value are the first seven characters of the
-// number texts; and the order in which the chart form writes them.
+// value-axis title and seven points whose label and value are the number texts in seven
+// characters (NumberTextIn: no whole-part digit or exponent cut away); and the order in which the
+// chart form writes them.
 
 #include <array>
 #include <string>

@@ -161,7 +161,7 @@ ResultTexts ResultFormTexts(const UncertaintyState& state, std::string_view sepa
     for (int k = OUT_Lsrx; k <= OUT_Oy; ++k) {
         texts.outputs[k - 1] = Num5(state.PairOutputs[k][s][c], separator);
     }
-    texts.Q = Num5(state.PairOutputs[OUT_Q][s][c], separator);
+    texts.Q = ViaCountText(state.PairOutputs[OUT_Q][s][c], separator);
     texts.QRowShown = settings.ModuleKind != 0;
     return texts;
 }
@@ -178,9 +178,9 @@ DecisionOutcome RunDecision(UncertaintyState& state, const std::filesystem::path
         outcome.failure = failure.what();
         return outcome;
     }
-    const common::WriteOutcome written = WriteReport(report_path, *run, separator);
-    if (!written.ok()) {
-        outcome.failure = written.error;
+    std::string written = WriteReport(report_path, *run, separator);
+    if (!written.empty()) {
+        outcome.failure = std::move(written);
         return outcome;
     }
     state = *run;

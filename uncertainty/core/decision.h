@@ -32,11 +32,12 @@ struct ResultTexts {
     std::string ModuleKindText;          // Label50
     std::string PinLayoutText;           // Label51
     std::string PlacementCriterionText;  // Label52
-    // Label21..Label33: Nx, Ny, Tx, Ty, B, C, Hx, Hy, Bz, Bp (Num5), tr, n, r (Num4).
+    // Label21..Label33: Nx, Ny, Tx, Ty, B, C, Hx, Hy, Bz, Bp (Num5), tr, n, r (Num4). A text
+    // may be longer than its width (see NumberTextIn); the labels grow with it.
     std::array<std::string, 13> inputs;
     // Label34..Label41: Lsrx, Lsry, V, Lsum, Psum, Ssum, Ox, Oy (Num5).
     std::array<std::string, 8> outputs;
-    std::string Q;  // Label42
+    std::string Q;  // Label42, kUndefinedViaCountText where Q has no value
     bool QRowShown = false;
 };
 

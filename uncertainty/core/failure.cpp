@@ -1,5 +1,7 @@
 #include "uncertainty/core/failure.h"
 
+#include "common/utf8.h"
+
 namespace uncertainty {
 
 void fail_division_by_zero() {
@@ -16,22 +18,16 @@ void fail_overflow() {
 
 namespace {
 
-// The code point the UTF-8 text ends with.
+// The code point the UTF-8 text ends with; a text that does not end in a whole character ends
+// with none.
 char32_t last_code_point(std::string_view text) {
-    std::size_t start = text.size() - 1;
-    while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) {
-        --start;
+    const std::size_t length = common::utf8_length(text);
+    if (length == 0) {
+        return 0;
     }
-    const auto lead = static_cast<unsigned char>(text[start]);
-    if (lead < 0x80) {
-        return lead;
-    }
-    const int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : 1;
-    char32_t code = lead & (0x3F >> extra);
-    for (std::size_t i = start + 1; i < text.size(); ++i) {
-        code = (code << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
-    }
-    return code;
+    const std::size_t start = common::utf8_first(text, length - 1).size();
+    const auto last = common::utf8_char_at(text, start);
+    return last && start + last->bytes == text.size() ? last->code : 0;
 }
 
 }  // namespace

@@ -127,6 +127,15 @@ long double CalcQDenominator(long double Ox_, long double Oy_, long double tr_, 
     return (Ox * Oy / tr - Lsum * 0.5L).value();
 }
 
+long double CalcQOrUndefined(long double Lsrx, long double Lsry, long double Nx, long double Ny,
+                             long double C, long double V, long double Ox, long double Oy,
+                             long double tr, long double Lsum) {
+    if (!(CalcQDenominator(Ox, Oy, tr, Lsum) > 0)) {
+        return kUndefinedViaCount;
+    }
+    return CalcQ(Lsrx, Lsry, Nx, Ny, C, V, Ox, Oy, tr, Lsum);
+}
+
 long double BaseLen(std::uint8_t PlacementCriterion, long double B, long double Nx,
                     long double Ny) {
     return PlacementCriterion == 1 ? BaseLenOpt(B, Nx, Ny) : BaseLenRand(B, Nx, Ny);
@@ -147,7 +156,8 @@ ModelOutputs EvaluateModel(const ModelInputs& in, std::uint8_t PlacementCriterio
     out.Ssum = CalcSsum(l, in.Tx, in.Ty, in.Nx, in.Ny, in.C, out.V, in.n);
     out.Ox = CalcOx(in.tr, l, in.Hx, in.Bz, in.Bp, in.Nx, in.Ny, in.C, out.V, in.n);
     out.Oy = CalcOy(in.tr, l, in.Hy, in.Bz, in.Bp, in.Nx, in.Ny, in.C, out.V, in.n);
-    out.Q = CalcQ(out.Lsrx, out.Lsry, in.Nx, in.Ny, in.C, out.V, out.Ox, out.Oy, in.tr, out.Lsum);
+    out.Q = CalcQOrUndefined(out.Lsrx, out.Lsry, in.Nx, in.Ny, in.C, out.V, out.Ox, out.Oy, in.tr,
+                             out.Lsum);
     if (truncate_counts) {
         out.Q = std::trunc(out.Q);
     }

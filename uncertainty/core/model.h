@@ -4,7 +4,9 @@
 // outputs, in 80-bit extended arithmetic. A division by zero, an invalid operation or an overflow
 // is a Failure at the first operation that meets it.
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace uncertainty {
 
@@ -29,6 +31,15 @@ long double CalcQ(long double Lsrx, long double Lsry, long double Nx, long doubl
                   long double V, long double Ox, long double Oy, long double tr, long double Lsum);
 // The divisor of Q, Ox·Oy/tr - Lsum·0.5, as CalcQ evaluates it.
 long double CalcQDenominator(long double Ox, long double Oy, long double tr, long double Lsum);
+// Q where its divisor is positive. Where it is not, the formula gives no number of vias (a
+// negative count, or none at all), and the result is kUndefinedViaCount.
+long double CalcQOrUndefined(long double Lsrx, long double Lsry, long double Nx, long double Ny,
+                             long double C, long double V, long double Ox, long double Oy,
+                             long double tr, long double Lsum);
+inline constexpr long double kUndefinedViaCount = std::numeric_limits<long double>::quiet_NaN();
+inline bool ViaCountUndefined(long double Q) {
+    return std::isnan(Q);
+}
 
 // The count K of eighths in the powers of Ox and Oy, from the mean net size n. Outside (2.2; 3.1),
 // where no band holds, the nearer end band is taken: 19 below, 24 above.
@@ -50,7 +61,7 @@ long double BaseLen(std::uint8_t PlacementCriterion, long double B, long double 
 
 // All nine outputs in their order, each later formula taking the earlier results. With
 // truncate_counts, V and Q are cut toward zero as they are computed and the cut V is what the
-// later formulas receive.
+// later formulas receive. Q is kUndefinedViaCount where its divisor is not positive.
 ModelOutputs EvaluateModel(const ModelInputs& in, std::uint8_t PlacementCriterion,
                            bool truncate_counts);
 

@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "common/utf8.h"
 #include "uncertainty/core/failure.h"
 #include "uncertainty/core/real80.h"
 
@@ -111,56 +112,135 @@ std::string TypedNumberText(float value, std::string_view separator) {
 }
 
 std::string FirstChars(std::string_view text, std::size_t count) {
-    std::size_t chars = 0;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        // A UTF-8 character starts at every byte that is not a continuation byte.
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
-            if (chars == count) {
-                break;
-            }
-            ++chars;
-        }
-        ++i;
-    }
-    return std::string(text.substr(0, i));
+    return std::string(common::utf8_first(text, count));
 }
 
-std::string Num5(long double value, std::string_view separator) {
-    return FirstChars(GeneralNumberText(value, separator), 5);
-}
-
-std::string Num4(long double value, std::string_view separator) {
-    return FirstChars(GeneralNumberText(value, separator), 4);
+std::size_t CharCount(std::string_view text) {
+    return common::utf8_length(text);
 }
 
 namespace {
 
-std::string PaddedCell(std::string cell) {
-    std::size_t chars = 0;
-    for (unsigned char c : cell) {
-        chars += (c & 0xC0) != 0x80 ? 1 : 0;
+bool is_digit_char(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The value in scientific form with `digits` significant digits, however large or small.
+std::string ScientificText(long double value, int digits, std::string_view separator) {
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                      std::chars_format::scientific, digits - 1);
+    const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    const bool negative = text.front() == '-';
+    const std::size_t e_pos = text.find('e');
+    std::string mantissa;
+    for (char c : text.substr(0, e_pos)) {
+        if (c >= '0' && c <= '9') {
+            mantissa += c;
+        }
     }
-    cell.append(7 - chars, ' ');
-    return cell;
+    while (mantissa.size() > 1 && mantissa.back() == '0') {
+        mantissa.pop_back();
+    }
+    int exponent = 0;
+    const std::string_view exponent_text = text.substr(e_pos + 1);
+    std::from_chars(exponent_text.data() + (exponent_text.front() == '+' ? 1 : 0),
+                    exponent_text.data() + exponent_text.size(), exponent);
+    std::string laid_out = negative ? "-" : "";
+    laid_out += mantissa[0];
+    if (mantissa.size() > 1) {
+        laid_out += separator;
+        laid_out += mantissa.substr(1);
+    }
+    laid_out += 'E';
+    if (exponent < 0) {
+        laid_out += '-';
+    }
+    laid_out += exponent_digits(exponent);
+    return laid_out;
+}
+
+// `text`, the number text of `value`, in `width` characters: cut as the report cuts, unless the
+// cut would drop a digit of the whole part or the exponent. A whole part wider than the width
+// stands alone, rounded to a whole number; a scientific text keeps its exponent and gives up
+// mantissa digits, down to one.
+std::string FitText(const std::string& text, long double value, std::size_t width,
+                    std::string_view separator) {
+    if (CharCount(text) <= width) {
+        return text;
+    }
+    if (text.find('E') != std::string::npos) {
+        for (int digits = 14; digits > 1; --digits) {
+            std::string shorter = ScientificText(value, digits, separator);
+            if (CharCount(shorter) <= width) {
+                return shorter;
+            }
+        }
+        return ScientificText(value, 1, separator);
+    }
+    std::size_t whole = 0;
+    while (whole < text.size() && (text[whole] == '-' || is_digit_char(text[whole]))) {
+        ++whole;
+    }
+    if (whole <= width) {
+        return FirstChars(text, width);
+    }
+    char buffer[64];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 0);
+    return std::string(buffer, static_cast<std::size_t>(result.ptr - buffer));
 }
 
 }  // namespace
 
+std::string NumberTextIn(long double value, std::size_t width, std::string_view separator) {
+    if (!std::isfinite(value) || value == 0) {
+        return FirstChars(GeneralNumberText(value, separator), width);
+    }
+    return FitText(GeneralNumberText(value, separator), value, width, separator);
+}
+
+std::string TypedNumberTextIn(float value, std::size_t width, std::string_view separator) {
+    if (!std::isfinite(value) || value == 0) {
+        return FirstChars(TypedNumberText(value, separator), width);
+    }
+    return FitText(TypedNumberText(value, separator), value, width, separator);
+}
+
+std::string Num5(long double value, std::string_view separator) {
+    return NumberTextIn(value, 5, separator);
+}
+
+std::string Num4(long double value, std::string_view separator) {
+    return NumberTextIn(value, 4, separator);
+}
+
+std::string ViaCountText(long double Q, std::string_view separator) {
+    return std::isnan(Q) ? std::string(kUndefinedViaCountText) : Num5(Q, separator);
+}
+
+std::string PaddedTo(std::string text, std::size_t width) {
+    const std::size_t chars = CharCount(text);
+    if (chars < width) {
+        text.append(width - chars, ' ');
+    }
+    return text;
+}
+
 std::string Cell7(long double value, std::string_view separator) {
-    return PaddedCell(Num5(value, separator));
+    return PaddedTo(Num5(value, separator), 7);
 }
 
 std::string TypedNum5(float value, std::string_view separator) {
-    return FirstChars(TypedNumberText(value, separator), 5);
+    return TypedNumberTextIn(value, 5, separator);
 }
 
 std::string TypedNum4(float value, std::string_view separator) {
-    return FirstChars(TypedNumberText(value, separator), 4);
+    return TypedNumberTextIn(value, 4, separator);
 }
 
 std::string TypedCell7(float value, std::string_view separator) {
-    return PaddedCell(TypedNum5(value, separator));
+    return PaddedTo(TypedNum5(value, separator), 7);
 }
 
 namespace {

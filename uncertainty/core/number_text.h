@@ -21,16 +21,35 @@ std::string TypedNumberText(float value, std::string_view separator);
 
 // The first `count` characters of a text (all of it when shorter), cut, never rounded or padded.
 std::string FirstChars(std::string_view text, std::size_t count);
+// The characters of a UTF-8 text.
+std::size_t CharCount(std::string_view text);
+// A text padded with blanks to `width` characters; a longer text stays whole.
+std::string PaddedTo(std::string text, std::size_t width);
 
-// The first five, resp. four, characters of GeneralNumberText.
+// The number text of a value in `width` characters: its first `width` characters, except that
+// no digit of the whole part and no exponent is ever cut away, so the text reads back as its
+// value. A whole part wider than `width` stands alone, rounded to a whole number (115105,437 in
+// five characters is "115105"); a scientific text keeps its exponent and gives up digits of its
+// mantissa (1,2345E-5 in five is "1E-5"). Such a text is longer than `width`.
+std::string NumberTextIn(long double value, std::size_t width, std::string_view separator);
+// The same from TypedNumberText, for a value held as a 32-bit float.
+std::string TypedNumberTextIn(float value, std::size_t width, std::string_view separator);
+
+// The value texts of the result form and the report: NumberTextIn five, resp. four, characters.
 std::string Num5(long double value, std::string_view separator);
 std::string Num4(long double value, std::string_view separator);
-// Num5 followed by blanks to exactly seven characters: one cell of a report table.
+// Num5 padded with blanks to seven characters: one cell of a report table of the design width.
 std::string Cell7(long double value, std::string_view separator);
 // The same three texts of a value held as a 32-bit float, from TypedNumberText.
 std::string TypedNum5(float value, std::string_view separator);
 std::string TypedNum4(float value, std::string_view separator);
 std::string TypedCell7(float value, std::string_view separator);
+
+// The text shown for a via count Q that is not defined (see CalcQOrUndefined). It holds no digit,
+// point or comma, so that a reader looking for a number after its label finds none.
+inline constexpr const char* kUndefinedViaCountText = "не определено";
+// Num5 of a via count, or the text above.
+std::string ViaCountText(long double Q, std::string_view separator);
 
 // A real in a field text: blanks around it are ignored; an optional sign, digits with at most one
 // separator (the one passed in, a comma or a point), and an optional exponent "E" or "e" with an

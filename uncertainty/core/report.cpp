@@ -1,6 +1,9 @@
 #include "uncertainty/core/report.h"
 
+#include <algorithm>
+
 #include "common/cp1251.h"
+#include "common/save_failure_text.h"
 #include "uncertainty/core/number_text.h"
 
 namespace uncertainty {
@@ -19,11 +22,41 @@ std::string SpacedHyphens() {
     return line;
 }
 
-// "X1     ", "Y7     ": an index label of seven characters.
-std::string IndexCell(char axis, int index) {
-    std::string cell = axis + std::to_string(index);
-    cell.append(7 - cell.size(), ' ');
-    return cell;
+// "X1", "Y7": the label of a row or column of a table.
+std::string IndexText(char axis, int index) {
+    return axis + std::to_string(index);
+}
+
+// The lines of a report table, the header first. Every column is seven characters wide, or one
+// more than its longest text, so that one blank always separates the columns; texts stand at the
+// left of their cells. A row line ends with the blanks of its last cell, the header without them.
+// A row may have fewer cells than the header.
+std::vector<std::string> TableLines(const std::vector<std::string>& header,
+                                    const std::vector<std::vector<std::string>>& rows) {
+    std::vector<std::size_t> widths(header.size(), 7);
+    auto widen = [&](const std::vector<std::string>& cells) {
+        for (std::size_t j = 0; j < cells.size() && j < widths.size(); ++j) {
+            widths[j] = std::max(widths[j], CharCount(cells[j]) + 1);
+        }
+    };
+    widen(header);
+    for (const auto& row : rows) {
+        widen(row);
+    }
+    std::vector<std::string> lines;
+    std::string head;
+    for (std::size_t j = 0; j < header.size(); ++j) {
+        head += j + 1 < header.size() ? PaddedTo(header[j], widths[j]) : header[j];
+    }
+    lines.push_back(head);
+    for (const auto& row : rows) {
+        std::string line;
+        for (std::size_t j = 0; j < row.size(); ++j) {
+            line += PaddedTo(row[j], widths[j]);
+        }
+        lines.push_back(line);
+    }
+    return lines;
 }
 
 void AddSeparatorBlock(std::vector<std::string>& lines) {
@@ -60,24 +93,29 @@ std::vector<std::string> WritePayoffMatrix(const PayoffMatrix& m, std::string_vi
     lines.push_back("Платежная матрица, рассчитанная на основе критерия " +
                     std::string(output_name));
     lines.emplace_back();
-    std::string header = "Xs\\Yi  ";
+    std::vector<std::string> header = {"Xs\\Yi"};
     for (int j = 1; j <= nY; ++j) {
-        header += IndexCell('Y', j);
+        header.push_back(IndexText('Y', j));
     }
-    header += "Kmax   Kmin   Ksred  Rmax";
-    lines.push_back(header);
+    for (const char* name : {"Kmax", "Kmin", "Ksred", "Rmax"}) {
+        header.emplace_back(name);
+    }
+    std::vector<std::vector<std::string>> rows;
     for (int i = 1; i <= nX; ++i) {
-        std::string row = IndexCell('X', i);
+        std::vector<std::string> row = {IndexText('X', i)};
         for (int j = 1; j <= nY + 4; ++j) {
-            row += Cell7(m(i, j), separator);
+            row.push_back(Num5(m(i, j), separator));
         }
-        lines.push_back(row);
+        rows.push_back(row);
     }
-    std::string minima = "Rsmin  ";
+    std::vector<std::string> minima = {"Rsmin"};
     for (int j = 1; j <= nY; ++j) {
-        minima += Cell7(m(nX + 1, j), separator);
+        minima.push_back(Num5(m(nX + 1, j), separator));
     }
-    lines.push_back(minima);
+    rows.push_back(minima);
+    for (std::string& line : TableLines(header, rows)) {
+        lines.push_back(std::move(line));
+    }
     lines.push_back(SpacedHyphens());
     lines.emplace_back();
     return lines;
@@ -128,7 +166,8 @@ std::vector<std::string> ReportLines(const UncertaintyState& state, std::string_
         "Вероятность успешной трассировки: 1,00",
     };
     if (settings.ModuleKind == 1) {
-        lines.push_back("Количество межслойных переходов Q: " + pair(OUT_Q));
+        lines.push_back("Количество межслойных переходов Q: " +
+                        ViaCountText(state.PairOutputs[OUT_Q][s][c], separator));
     }
     AddSeparatorBlock(lines);
 
@@ -157,25 +196,32 @@ std::vector<std::string> ReportLines(const UncertaintyState& state, std::string_
     AddSeparatorBlock(lines);
 
     lines.push_back("Анализируемые проектные решения Х:");
-    lines.push_back("       Nx     Ny     Tx     Ty     Lsrx   Lsry");
+    std::vector<std::vector<std::string>> solutions;
     for (int i = 1; i <= nX; ++i) {
-        std::string row = IndexCell('X', i);
+        std::vector<std::string> row = {IndexText('X', i)};
         for (int p = X_Nx; p <= X_Lsry; ++p) {
-            row += TypedCell7(x.value(p, i), separator);
+            row.push_back(typed5(x.value(p, i)));
         }
-        lines.push_back(row);
+        solutions.push_back(row);
+    }
+    for (std::string& line : TableLines({"", "Nx", "Ny", "Tx", "Ty", "Lsrx", "Lsry"}, solutions)) {
+        lines.push_back(std::move(line));
     }
     lines.push_back(kUnderscoreLine);
     lines.emplace_back();
 
     lines.push_back("Сочетания неопределенных факторов Y:");
-    lines.push_back("       B      C      Hx     Hy     Bz     Bp     tr     n      r");
+    std::vector<std::vector<std::string>> combinations;
     for (int j = 1; j <= nY; ++j) {
-        std::string row = IndexCell('Y', j);
+        std::vector<std::string> row = {IndexText('Y', j)};
         for (int f = Y_B; f <= Y_r; ++f) {
-            row += TypedCell7(y.value(f, j), separator);
+            row.push_back(typed5(y.value(f, j)));
         }
-        lines.push_back(row);
+        combinations.push_back(row);
+    }
+    for (std::string& line :
+         TableLines({"", "B", "C", "Hx", "Hy", "Bz", "Bp", "tr", "n", "r"}, combinations)) {
+        lines.push_back(std::move(line));
     }
     lines.emplace_back();
 
@@ -188,14 +234,18 @@ std::vector<std::string> ReportLines(const UncertaintyState& state, std::string_
     return lines;
 }
 
-common::WriteOutcome WriteReport(const std::filesystem::path& path, const UncertaintyState& state,
-                                 std::string_view separator) {
+std::string WriteReport(const std::filesystem::path& path, const UncertaintyState& state,
+                        std::string_view separator) {
     const auto bytes =
         common::utf8_to_cp1251(common::join_crlf_lines(ReportLines(state, separator)));
     if (!bytes) {
-        return {"the decimal separator cannot be written in code page 1251"};
+        return "Не удалось записать файл «" + path.string() +
+               "».\nПричина: десятичный "
+               "разделитель «" +
+               std::string(separator) + "» нельзя записать в кодировке файла.";
     }
-    return common::write_file_atomic(path, *bytes);
+    const common::WriteOutcome written = common::write_file_atomic(path, *bytes);
+    return written.ok() ? std::string() : common::save_failure_text(written);
 }
 
 }  // namespace uncertainty

@@ -16,8 +16,9 @@ namespace uncertainty {
 
 inline constexpr const char* kReportFileName = "znach2.txt";
 
-// The widest line of any report: a payoff-matrix row of the most combinations, seven characters
-// per cell for the row label, the combinations and Kmax, Kmin, Ksred and Rmax.
+// The widest line of a report whose values fit the design's cells: a payoff-matrix row of the most
+// combinations, seven characters per cell for the row label, the combinations and Kmax, Kmin,
+// Ksred and Rmax. Longer values widen their columns.
 inline constexpr int kReportColumns = 7 * (1 + kMaxCombinations + 4);
 
 // Texts of the module settings, shared by the result form and the report head.
@@ -32,9 +33,9 @@ std::vector<std::string> WritePayoffMatrix(const PayoffMatrix& m, std::string_vi
 // Every line of the report for the decision held in `state`.
 std::vector<std::string> ReportLines(const UncertaintyState& state, std::string_view separator);
 
-// The report written whole through a temporary file; a separator that code page 1251 cannot
-// carry is reported like a failed write.
-common::WriteOutcome WriteReport(const std::filesystem::path& path, const UncertaintyState& state,
-                                 std::string_view separator);
+// The report written whole through a temporary file: empty, or the message of the failed write
+// for the error box (a separator that code page 1251 cannot carry fails like a write).
+std::string WriteReport(const std::filesystem::path& path, const UncertaintyState& state,
+                        std::string_view separator);
 
 }  // namespace uncertainty

@@ -97,7 +97,7 @@ void RunSweep(UncertaintyState& state) {
                 store(OUT_Ox, CalcOx(in.tr, l, in.Hx, in.Bz, in.Bp, in.Nx, in.Ny, in.C, V, in.n));
             const long double Oy =
                 store(OUT_Oy, CalcOy(in.tr, l, in.Hy, in.Bz, in.Bp, in.Nx, in.Ny, in.C, V, in.n));
-            store(OUT_Q, CalcQ(Lsrx, Lsry, in.Nx, in.Ny, in.C, V, Ox, Oy, in.tr, Lsum));
+            store(OUT_Q, CalcQOrUndefined(Lsrx, Lsry, in.Nx, in.Ny, in.C, V, Ox, Oy, in.tr, Lsum));
         }
     }
 }

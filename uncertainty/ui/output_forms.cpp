@@ -21,22 +21,35 @@ TScreenF::TScreenF(Program& program, QWidget* owner)
     // report line and as many whole lines as its design height holds; the form grows with it.
     // A line still too wide scrolls rather than breaking the table's columns.
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    // The design's box of 555 x 349 at 8, 8 in a form of 571 x 415: its margins and the room below
-    // it for the button stay as they were.
-    constexpr int kMargin = 8;
-    constexpr int kBelowBox = 415 - kMargin - 349;
-    const QSize box = Memo1->SizeFor(kReportColumns, 1);
-    Memo1->setGeometry(kMargin, kMargin, std::max(555, box.width()), Memo1->WholeLineHeight(349));
-    resize(Memo1->width() + 2 * kMargin, Memo1->y() + Memo1->height() + kBelowBox);
-    Button1 = MakeButton(this, "Button1", "OK", 0, Memo1->geometry().bottom() + kMargin);
-    Button1->move((width() - Button1->width()) / 2, Button1->y());
+    Button1 = MakeButton(this, "Button1", "OK", 0, 0);
+    PlaceControls(kReportColumns);
     OnClick(Button1, this, [this] { Button1Click(); });
 
     RunGuarded(this, [this] { FormCreate(); });
 }
 
+void TScreenF::PlaceControls(int columns) {
+    // The design's box of 555 x 349 at 8, 8 in a form of 571 x 415: its margins and the room below
+    // it for the button stay as they were.
+    constexpr int kMargin = 8;
+    constexpr int kBelowBox = 415 - kMargin - 349;
+    const QSize box = Memo1->SizeFor(columns, 1);
+    Memo1->setGeometry(kMargin, kMargin, std::max(555, box.width()), Memo1->WholeLineHeight(349));
+    resize(Memo1->width() + 2 * kMargin, Memo1->y() + Memo1->height() + kBelowBox);
+    Button1->move((width() - Button1->width()) / 2, Memo1->geometry().bottom() + kMargin);
+}
+
 void TScreenF::FormCreate() {
-    Memo1->SetText(Utf8(ReportText(program_.report_path)));
+    const QString text = Utf8(ReportText(program_.report_path));
+    Memo1->SetText(text);
+    // A report whose table columns grew for long values is wider than the usual widest line.
+    qsizetype widest = 0;
+    for (const QString& line : text.split("\r\n")) {
+        widest = std::max(widest, line.size());
+    }
+    if (widest > kReportColumns) {
+        PlaceControls(static_cast<int>(widest));
+    }
 }
 
 void TScreenF::Button1Click() {

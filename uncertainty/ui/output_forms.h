@@ -21,6 +21,9 @@ class TScreenF : public platform::Form {
     QPushButton* Button1 = nullptr;
 
   private:
+    // The box as wide as `columns` characters of the report need, the form and button around it.
+    void PlaceControls(int columns);
+
     Program& program_;
 };
 

@@ -1,9 +1,11 @@
 #include "uncertainty/ui/result_form.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QMenu>
 #include <QPushButton>
+#include <algorithm>
 
 #include "uncertainty/core/decision.h"
 #include "uncertainty/ui/controls.h"
@@ -13,13 +15,9 @@ namespace uncertainty {
 
 namespace {
 
-// Caption label and value label of each input row, in the order of the result texts.
-struct ValueRow {
-    int caption;
-    const char* text;
-    int value;
-};
+using ValueRow = TResultF::ValueRow;
 
+// The rows in the order of the result texts.
 constexpr std::array<ValueRow, 13> kInputRows = {{
     {6, "Nx", 21},
     {7, "Ny", 22},
@@ -79,7 +77,8 @@ TResultF::TResultF(Program& program, QWidget* owner, const ResultTexts& texts)
     const int top = 86;
     for (std::size_t i = 0; i < kInputRows.size(); ++i) {
         const int y = top + kRowStep * static_cast<int>(i);
-        MakeBevel(Panel1, "Bevel" + QString::number(i + 1), 6, y - 2, 160, kRowStep);
+        input_bevels_.push_back(
+            MakeBevel(Panel1, "Bevel" + QString::number(i + 1), 6, y - 2, 160, kRowStep));
         Add(kInputRows[i].caption, kInputRows[i].text, 12, y);
         Add(kInputRows[i].value, "Label" + QString::number(kInputRows[i].value), 80, y)
             ->setFixedWidth(kValueWidth);
@@ -88,6 +87,7 @@ TResultF::TResultF(Program& program, QWidget* owner, const ResultTexts& texts)
         const int y = top + kRowStep * static_cast<int>(i);
         QFrame* frame =
             MakeBevel(Panel1, "Bevel" + QString::number(i + 14), 258, y - 2, 160, kRowStep);
+        output_bevels_.push_back(frame);
         Add(kOutputRows[i].caption, kOutputRows[i].text, 264, y);
         const QString initial = kOutputRows[i].value == 42
                                     ? QString("Lср.у")
@@ -131,6 +131,36 @@ void TResultF::FormCreate() {
     }
     for (int number : {50, 51, 52}) {
         Label(number)->adjustSize();
+    }
+    FitColumn(kInputRows, input_bevels_);
+    FitColumn(kOutputRows, output_bevels_);
+}
+
+template <std::size_t N>
+void TResultF::FitColumn(const std::array<ValueRow, N>& rows, const std::vector<QFrame*>& bevels) {
+    int widest = kValueWidth;
+    for (const ValueRow& row : rows) {
+        const QLabel* value = Label(row.value);
+        widest = std::max(widest, QFontMetrics(value->font()).horizontalAdvance(value->text()));
+    }
+    const int grown = widest - kValueWidth;
+    if (grown == 0) {
+        return;
+    }
+    // A value wider than its cell widens every cell and frame of its column.
+    for (const ValueRow& row : rows) {
+        Label(row.value)->setFixedWidth(widest);
+    }
+    int right = 0;
+    for (QFrame* bevel : bevels) {
+        bevel->resize(bevel->width() + grown, bevel->height());
+        right = std::max(right, bevel->geometry().right());
+    }
+    constexpr int kMargin = 6;
+    if (right + kMargin >= width()) {
+        resize(right + kMargin + 1, height());
+        Panel1->resize(width(), Panel1->height());
+        Panel2->resize(width(), Panel2->height());
     }
 }
 

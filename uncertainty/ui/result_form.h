@@ -3,7 +3,9 @@
 // the decision first and opens the form only when the decision and its report succeeded.
 
 #include <QLabel>
+#include <array>
 #include <map>
+#include <vector>
 
 #include "platform/forms/form.h"
 #include "platform/forms/panel.h"
@@ -33,12 +35,24 @@ class TResultF : public platform::Form {
     QPushButton* Button1 = nullptr;
     QPushButton* Button2 = nullptr;
 
+    // Caption label and value label of each input or output row.
+    struct ValueRow {
+        int caption;
+        const char* text;
+        int value;
+    };
+
   private:
     QLabel* Add(int number, const QString& text, int x, int y);
+    // Widens the value cells and frames of a column to its widest value text.
+    template <std::size_t N>
+    void FitColumn(const std::array<ValueRow, N>& rows, const std::vector<QFrame*>& bevels);
 
     Program& program_;
     ResultTexts texts_;
     std::map<int, QLabel*> labels_;
+    std::vector<QFrame*> input_bevels_;
+    std::vector<QFrame*> output_bevels_;
 };
 
 // The experts' last pick: the decision run and its report; when both succeed the step's message

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "algselect/tests/core/test_bases.h"
@@ -79,6 +80,30 @@ TEST(CaseBaseFile, OldItemNumbersBecomeCodesOutsideRoutingElementSeven) {
         const ParamVector& v = read.base.lists[static_cast<std::size_t>(c.file_class - 1)].at(0);
         EXPECT_EQ(v.data[7], c.want7) << c.file_class;
         EXPECT_EQ(v.data[8], c.want8) << c.file_class;
+    }
+}
+
+// Only a value saved as "1", "2" or "3" is an old item number: the values on either side of the
+// six-digit rounding of each.
+TEST(CaseBaseFile, OldItemNumbersEndWhereTheSixDigitTextDoes) {
+    struct Case {
+        const char* stored;
+        bool old_item;
+    };
+    const Case cases[] = {
+        {"0.9999994", false}, {"0.9999996", true}, {"1.000004", true}, {"1.000006", false},
+        {"1.999994", false},  {"1.999996", true},  {"2.000004", true}, {"2.000006", false},
+        {"2.999994", false},  {"2.999996", true},  {"3.000004", true}, {"3.000006", false},
+        {"0.999", false},     {"3.001", false},    {"1.5", false},     {"2.5004", false},
+    };
+    for (const Case& c : cases) {
+        const double value = std::strtod(c.stored, nullptr);
+        std::string text = kHeader + "3 1 9 1 2 3 4 5 6 7 " + c.stored + " " + c.stored + " ";
+        CaseBaseRead read = ParseCaseBase(text);
+        ASSERT_EQ(read.status, FileReadStatus::Ok) << c.stored;
+        const ParamVector& v = read.base.lists[2].at(0);
+        EXPECT_EQ(v.data[7], c.old_item ? value * 7 : value) << c.stored;
+        EXPECT_EQ(v.data[8], c.old_item ? value * 5 : value) << c.stored;
     }
 }
 

@@ -100,6 +100,61 @@ TEST(ImportResultFile, TakesTheHeadOfTheUncertaintyReport) {
                           {0, 120}});
 }
 
+// The head of a report of B 96, Tx 28, Ty 33, Nx 1, Ny 17, C 14 on a printed board: its outputs
+// keep every whole-part digit (Lsum 115105, Ssum 7381851) and its via count has no value.
+TEST(ImportResultFile, AReportWithLongValuesAndAViaCountWithoutValue) {
+    std::string report;
+    for (const char* line : {
+             "                   Начальные значения",
+             "Модуль ЭВА - печатная плата",
+             "Коэффициент связности элементов B: 96",
+             "Шаг размещения элементов по оси X Tx: 28",
+             "Шаг размещения элементов по оси Y Ty: 33",
+             "Количество элементов по оси X Nx: 1",
+             "Количество элементов по оси Y Ny: 17",
+             "Среднее количество активных выводов элемента C: 14",
+             "Шаг сетки трассировки сигнальных соединений tr: 1,25",
+             "Средний размер цепи активных выводов элементов n: 2,3",
+             "Средняя длина межэлементных связей по оси X Lsrx: 17,15",
+             "Средняя длина межэлементных связей по оси Y Lsry: 343,6",
+             "Суммарная длина межэлементных связей Lsum: 115105",
+             "Суммарная площадь зон реализации цепей Ssum: 7381851",
+             "Количество межслойных переходов Q: не определено",
+             "Xs\\Yi  Y1      Kmax    Kmin    Ksred   Rmax",
+             "X1     7387717 7387717 7387717 7387717 0      ",
+         }) {
+        report += common::to_cp1251(line) + "\r\n";
+    }
+    const auto result = ImportResultFile(report);
+    EXPECT_FALSE(result.read_error);
+    ExpectFields(result, {{5, 96},
+                          {21, 14},
+                          {13, 1.25},
+                          {4, 2.3},
+                          {18, 28 * 33 * 0.005},
+                          {12, 17.15 + 343.6},
+                          {0, 17}});
+
+    // A via count without value after the via-count label is a value not given: the field
+    // stays as it was, and nothing fails.
+    const auto vias = ImportResultFile(common::to_cp1251(
+        "Количество межслойных переходов, образующихся при трассировке сигнальных соединений: "
+        "не определено\r\n"));
+    EXPECT_FALSE(vias.read_error);
+    ExpectFields(vias, {});
+
+    // The texts that keep their whole part or exponent read back as their values.
+    for (const auto& [text, value] : std::vector<std::pair<const char*, double>>{
+             {"115105", 115105}, {"7381851", 7381851}, {"1E-5", 1e-5}, {"3E-100", 3e-100}}) {
+        const auto one = ImportResultFile(
+            common::to_cp1251(std::string("Средняя длина межэлементных связей по оси X Lsrx: ") +
+                              text + "\r\n" +
+                              "Средняя длина межэлементных связей по оси Y Lsry: 0\r\n"));
+        EXPECT_FALSE(one.read_error) << text;
+        ExpectFields(one, {{12, value}});
+    }
+}
+
 TEST(ImportResultFile, StopsAtAValueThatDoesNotRead) {
     // The value of Lsrx stands after tr and n and before the end of the file, where the element
     // size would be formed.

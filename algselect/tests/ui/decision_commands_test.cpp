@@ -8,7 +8,10 @@
 #include <QFileDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
 
 #include "algselect/core/param_file.h"
 #include "algselect/tests/core/test_bases.h"
@@ -24,16 +27,14 @@
 namespace algselect {
 namespace {
 
+using platform::testing::ModalScript;
 using testing::Centres;
-using testing::kPartitioning;
 using testing::kPlacement;
-using testing::kRouting;
-using testing::ModalScript;
 using testing::Record;
 using testing::Seen;
 
 // Picks the item of the file dialog and presses "OK".
-ModalScript::Action ChooseSource(int item, std::vector<QString>* items = nullptr) {
+ModalScript::Step ChooseSource(int item, std::vector<QString>* items = nullptr) {
     return [item, items](QWidget* modal) {
         auto* dialog = qobject_cast<TForm4*>(modal);
         ASSERT_NE(dialog, nullptr);
@@ -48,7 +49,7 @@ ModalScript::Action ChooseSource(int item, std::vector<QString>* items = nullptr
 }
 
 // Ticks the given tasks of the task dialog and presses "OK".
-ModalScript::Action ChooseTasks(bool partitioning, bool placement, bool routing) {
+ModalScript::Step ChooseTasks(bool partitioning, bool placement, bool routing) {
     return [=](QWidget* modal) {
         auto* dialog = qobject_cast<TForm3*>(modal);
         ASSERT_NE(dialog, nullptr);
@@ -63,7 +64,6 @@ ModalScript::Action ChooseTasks(bool partitioning, bool placement, bool routing)
 class Decision : public ::testing::Test {
   protected:
     void SetUp() override {
-        testing::UiApp();
         testing::UseRussianLocale();
         program_ = std::filesystem::path(root_.path().toStdString()) / "TARVO3_CAD" / "Run";
         std::filesystem::create_directories(program_);
@@ -84,8 +84,9 @@ class Decision : public ::testing::Test {
         const auto path = std::filesystem::path(__FILE__).parent_path() / "../core/fixtures" / name;
         return common::read_file(path).value_or("");
     }
-    void Start() {
-        ModalScript script({Record(seen_)});
+    // The windows the start shows: none with NoneHelp and good or no default parameters.
+    void Start(std::vector<ModalScript::Step> windows = {}) {
+        ModalScript script(std::move(windows));
         form_ = std::make_unique<TForm1>(program_);
     }
     QString Field(int index) const { return form_->FieldEdit(index)->text(); }
@@ -93,12 +94,13 @@ class Decision : public ::testing::Test {
     std::optional<std::string> Report() const { return common::read_file(program_ / "znach3.txt"); }
 
     // The decision command with the file dialog (when it comes) and the task dialog answered.
-    void Prepare(std::vector<ModalScript::Action> answers) {
+    void Prepare(std::vector<ModalScript::Step> answers) {
         ModalScript script(std::move(answers));
         form_->N2->trigger();
     }
+    // The one window a launch ends in: the decision or the error that stops it.
     void Launch() {
-        ModalScript script({Record(seen_), Record(seen_)});
+        ModalScript script({Record(seen_)});
         form_->Button1->click();
     }
 
@@ -208,7 +210,7 @@ TEST_F(Decision, OnlyTheUncertaintyReportPresent) {
     Write("../../TARVO2_CAD/Run/znach2.txt", Fixture("znach2.txt"));
     std::filesystem::remove(program_ / "NoneHelp");
     Write("Help2.txt", common::to_cp1251("Выбор алгоритмов"));
-    Start();  // shows the missing Help1.txt's warning
+    Start({Record(seen_)});  // shows the missing Help1.txt's warning
     seen_.clear();
     std::vector<QString> items;
     Prepare({Record(seen_), ChooseSource(0, &items), ChooseTasks(false, true, false)});
@@ -286,7 +288,12 @@ TEST_F(Decision, AReportThatCannotBeWrittenIsToldAndTheOldOneIsNotShown) {
     }
     ASSERT_EQ(seen_.size(), 1u);
     EXPECT_EQ(seen_[0].title, "Error");
-    EXPECT_TRUE(seen_[0].text.startsWith("Ошибка при записи файла"));
+    // The fixed first line, then which file and why.
+    EXPECT_EQ(seen_[0].text.toStdString(),
+              "Ошибка при записи файла\nНе удалось записать файл «" +
+                  (program_ / "znach3.txt").string() +
+                  "».\nПричина: файл больше, чем система позволяет записать.\nПрежний файл "
+                  "оставлен без изменений.");
     EXPECT_EQ(Report(), "old report");
 }
 
@@ -305,9 +312,82 @@ TEST_F(Decision, ABadEntryStopsTheRunOnItsTab) {
     EXPECT_FALSE(Report());
 }
 
+// The designer's road through the shown window: "Запуск" turns to the routing tab for its empty
+// field, the designer completes it and changes the shared count of nets there, and turns back by
+// the tab. The program's own turn is a change of page like any other, so the nets come from the
+// routing tab and what was just typed stays.
+TEST_F(Decision, ValuesTypedAfterARefusedLaunchSurviveTheNextTurnOfThePage) {
+    Start();
+    form_->Tables = Centres();
+    form_->show();
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    Prepare({ChooseTasks(true, false, true)});
+    ASSERT_EQ(form_->PageControl1->ActivePage(), form_->TabSheet1);
+
+    const auto type = [&](int index, const char* text) {
+        platform::Edit* edit = form_->FieldEdit(index);
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QTest::keyClick(edit, Qt::Key_End);
+        while (!edit->text().isEmpty()) {
+            QTest::keyClick(edit, Qt::Key_Backspace);
+        }
+        QTest::keyClicks(edit, text);
+    };
+    const auto click_tab = [&](QWidget* tab) {
+        QTabBar* bar = form_->PageControl1->TabBar();
+        const auto& pages = form_->PageControl1->Pages();
+        const auto at = std::find(pages.begin(), pages.end(), tab) - pages.begin();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(static_cast<int>(at)).center());
+    };
+
+    const char* partitioning[] = {"120", "40", "4", "60", "2.5", "10", "10"};
+    for (int k = 0; k < 7; ++k) {
+        type(k, partitioning[k]);
+    }
+    form_->ComboBox2->SetItemIndex(1);
+    form_->ComboBox3->SetItemIndex(0);
+    click_tab(form_->TabSheet2);
+    ASSERT_EQ(form_->PageControl1->ActivePage(), form_->TabSheet2);
+    EXPECT_EQ(Field(9), "60");
+    for (auto [index, text] : {std::pair{8, "4"}, {10, "5"}, {12, "1"}, {13, "1.25"}}) {
+        type(index, text);
+    }
+    form_->ComboBox5->SetItemIndex(1);
+    click_tab(form_->TabSheet1);
+    ASSERT_EQ(form_->PageControl1->ActivePage(), form_->TabSheet1);
+
+    {
+        ModalScript script({Record(seen_)});
+        QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    }
+    ASSERT_EQ(seen_.size(), 1u);
+    EXPECT_EQ(seen_[0].text, "Неверный параметр!");
+    ASSERT_EQ(form_->PageControl1->ActivePage(), form_->TabSheet2);
+    EXPECT_EQ(form_->PreviousTab, form_->TabSheet2);
+
+    type(14, "0.55");
+    type(9, "80");
+    click_tab(form_->TabSheet1);
+    ASSERT_EQ(form_->PageControl1->ActivePage(), form_->TabSheet1);
+    EXPECT_EQ(Field(9), "80");
+    EXPECT_EQ(Field(3), "80");
+    EXPECT_EQ(Field(14), "0,55");
+
+    seen_.clear();
+    {
+        ModalScript script({Record(seen_)});
+        QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    }
+    ASSERT_EQ(seen_.size(), 1u);
+    EXPECT_EQ(seen_[0].title, "Решение:");
+    EXPECT_EQ(form_->WorkVectors[static_cast<std::size_t>(TaskGroup::Partitioning)].data[3], 80);
+    EXPECT_EQ(form_->WorkVectors[static_cast<std::size_t>(TaskGroup::Routing)].data[2], 80);
+}
+
 TEST_F(Decision, ParametersReadLaterEnableTheCommandAfterAMalformedDefaultFile) {
     Write("default.par", common::to_cp1251("База параметров САПР ZOK версия 1.\r\n"));
-    Start();
+    Start({Record(seen_)});
     ASSERT_EQ(seen_.size(), 1u);
     ASSERT_FALSE(form_->N2->isEnabled());
     ASSERT_TRUE(WriteParamFile(program_ / "good.par", Centres()).ok());
@@ -316,7 +396,9 @@ TEST_F(Decision, ParametersReadLaterEnableTheCommandAfterAMalformedDefaultFile) 
         ModalScript script({[good](QWidget* modal) {
             auto* dialog = qobject_cast<QFileDialog*>(modal);
             ASSERT_NE(dialog, nullptr);
+            // The line too: a folder listing that arrives later would put back the preset name.
             dialog->selectFile(good);
+            dialog->findChild<QLineEdit*>("fileNameEdit")->setText(good);
             static_cast<QDialog*>(dialog)->accept();
         }});
         form_->Work_OpenParam->trigger();

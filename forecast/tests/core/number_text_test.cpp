@@ -4,6 +4,8 @@
 
 #include <limits>
 
+#include "common/utf8.h"
+
 namespace forecast {
 namespace {
 
@@ -138,7 +140,7 @@ TEST(NumberText, FileRecordsKeepTheirBlanks) {
 }
 
 TEST(NumberText, LengthsCountCharacters) {
-    EXPECT_EQ(char_count("Ввод"), 4u);
+    EXPECT_EQ(common::utf8_length("Ввод"), 4u);
     EXPECT_EQ(fit_to_length("Ввод", 2), "Вв");
     EXPECT_EQ(fit_to_length("ab", 4), "ab  ");
     EXPECT_EQ(trim_blanks("  a b  "), "a b");

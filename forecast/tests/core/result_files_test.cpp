@@ -252,7 +252,10 @@ TEST(ResultFiles, AFailedWriteIsToldAndKeepsTheOldFile) {
         const ResultFileOutcome outcome =
             write_optimal_values_file(more, ModuleSettings{2, 1, 1}, file);
         EXPECT_FALSE(outcome.ok);
-        EXPECT_EQ(outcome.message.text.rfind("Не удалось записать файл OPTZNACH.txt.", 0), 0u);
+        EXPECT_EQ(outcome.message.text,
+                  "Не удалось записать файл «" + file.string() +
+                      "».\rПричина: файл больше, чем система позволяет записать.\rПрежний файл "
+                      "оставлен без изменений.");
     }
     EXPECT_EQ(*common::read_file(file), old_bytes);
 
@@ -261,13 +264,20 @@ TEST(ResultFiles, AFailedWriteIsToldAndKeepsTheOldFile) {
     const ResultFileOutcome refused =
         write_optimal_values_file(ranked, ModuleSettings{2, 1, 1}, file);
     EXPECT_FALSE(refused.ok);
-    EXPECT_EQ(refused.message.text.rfind("Не удалось записать файл OPTZNACH.txt.", 0), 0u);
+    EXPECT_EQ(refused.message.text,
+              "Не удалось записать файл «" + file.string() +
+                  "».\rПричина: файл защищён от записи (только для чтения).\rПрежний файл "
+                  "оставлен без изменений.");
     EXPECT_EQ(*common::read_file(file), old_bytes);
 
     const ResultFileOutcome missing = write_initial_values_file(
         initial_solution(1), ModuleSettings{1, 1, 1}, folder / "none" / "n_znach.txt");
     EXPECT_FALSE(missing.ok);
-    EXPECT_EQ(missing.message.text.rfind("Не удалось записать файл n_znach.txt.", 0), 0u);
+    // No old file to speak of.
+    EXPECT_EQ(missing.message.text, "Не удалось записать файл «" +
+                                        (folder / "none" / "n_znach.txt").string() +
+                                        "».\rПричина: папки «" + (folder / "none").string() +
+                                        "» нет (она удалена или переименована).");
 }
 
 TEST(SolutionPage, TextsOfTheSharedControls) {

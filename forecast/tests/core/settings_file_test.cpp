@@ -150,6 +150,10 @@ TEST(SettingFile, SavingReplacesTheFileAndAFailedWriteKeepsIt) {
         const SettingOutcome outcome = SAVE_RANKING_SETTING(known_setting(), file);
         EXPECT_FALSE(outcome.ok);
         EXPECT_EQ(outcome.message.caption, "Сохранение настройки");
+        EXPECT_EQ(outcome.message.text,
+                  "Настройка не сохранена.\rНе удалось записать файл «" + file.string() +
+                      "».\rПричина: файл больше, чем система позволяет записать.\rПрежний файл "
+                      "оставлен без изменений.");
     }
     EXPECT_EQ(common::read_file(file)->substr(0, 8), " 2\r\n 1\r\n");
     EXPECT_FALSE(SAVE_RANKING_SETTING(known_setting(), folder / "missing" / kSettingFileName).ok);

@@ -92,7 +92,6 @@ TEST_F(ProgramTest, InitialValuesPassAtOnceAndAreConfirmed) {
                            "Ввод данных закончен");
         });
     EXPECT_TRUE(frame.run_menu_routine(2, 0));
-    EXPECT_TRUE(script.finished());
     const ForecastState& s = state();
     EXPECT_EQ(s.ValuesEntered, 1);
     EXPECT_EQ(s.SolutionCount, 1);
@@ -113,7 +112,6 @@ TEST_F(ProgramTest, PrintedBoardShowsItsVias) {
         })
         .then(platform::testing::accept_message);
     frame.run_menu_routine(2, 0);
-    EXPECT_TRUE(script.finished());
     EXPECT_EQ(state().SolutionList.Q[1], 2);
 }
 
@@ -139,7 +137,6 @@ TEST_F(ProgramTest, RefusedEntryShowsTheSameDialogWithTheTypedText) {
         })
         .then(platform::testing::accept_message);
     frame.run_menu_routine(2, 0);
-    EXPECT_TRUE(script.finished());
     EXPECT_EQ(state().SolutionList.t[1], 1.3f);
     EXPECT_EQ(state().ValuesEntered, 1);
 }
@@ -166,7 +163,6 @@ TEST_F(ProgramTest, NewBaseInputResetsTheListEvenWhenRefused) {
         .then(ok_step())
         .then(platform::testing::accept_message);
     frame.run_menu_routine(2, 0);
-    EXPECT_TRUE(script.finished());
     EXPECT_EQ(state().SolutionList.nx[1], 100000);
 }
 
@@ -210,7 +206,6 @@ void enter_initial_base_values(platform::Frame& frame) {
     ModalScript script;
     script.then(ok_step()).then(ok_step()).then(ok_step()).then(platform::testing::accept_message);
     frame.run_menu_routine(2, 0);
-    ASSERT_TRUE(script.finished());
 }
 
 // A distinct typed text per cell: integers 10 * input + value, t as 1.value, n as 2.value.
@@ -271,7 +266,6 @@ TEST_F(ProgramTest, FurtherValuesGoToTheirCellsAndARefusalComesBack) {
         })
         .then(detailed_view_hint);
     frame.run_menu_routine(3, 0);
-    EXPECT_TRUE(script->finished());
     script.reset();
     EXPECT_EQ(state().ValuesEntered, 8);
     EXPECT_EQ(state().ParamValues, initial_param_values());
@@ -295,7 +289,6 @@ TEST_F(ProgramTest, FurtherValuesGoToTheirCellsAndARefusalComesBack) {
         })
         .then(detailed_view_hint);
     frame.run_menu_routine(3, 0);
-    EXPECT_TRUE(script->finished());
     script.reset();
     EXPECT_EQ(state().ParamValues.nx[5], 5);
 
@@ -308,7 +301,6 @@ TEST_F(ProgramTest, FurtherValuesGoToTheirCellsAndARefusalComesBack) {
         })
         .then(detailed_view_hint);
     frame.run_menu_routine(4, 5);
-    EXPECT_TRUE(script->finished());
     EXPECT_EQ(state().VariedInput, 12);
 }
 

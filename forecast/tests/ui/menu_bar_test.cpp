@@ -103,7 +103,6 @@ TEST_F(ProgramTest, AboutTextAtAnyTime) {
         platform::testing::accept_message(modal);
     });
     EXPECT_TRUE(frame.run_menu_routine(1, 1));
-    EXPECT_TRUE(script.finished());
 }
 
 TEST_F(ProgramTest, CommandsThatDoNotApplyYetDoNothing) {

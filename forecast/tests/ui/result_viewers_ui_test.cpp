@@ -60,7 +60,6 @@ TEST_F(ResultViewersTest, InitialValuesShownAndSavedOnRequest) {
             click(modal, 1);
         });
         SHOW_INITIAL_VALUES();
-        EXPECT_TRUE(script.finished());
     }
     EXPECT_FALSE(std::filesystem::exists(kInitialValuesFileName));
 
@@ -72,7 +71,6 @@ TEST_F(ResultViewersTest, InitialValuesShownAndSavedOnRequest) {
         })
         .then(note_message(seen));
     SHOW_INITIAL_VALUES();
-    EXPECT_TRUE(script.finished());
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].caption, "");
     EXPECT_EQ(seen[0].text, as_shown("Начальные значения записаны \rв файл     N_ZNACH.txt"));
@@ -107,7 +105,6 @@ TEST_F(ResultViewersTest, RankedViewerPagesAndWritesAllRecordsOnce) {
         .then(page(1))
         .then(note_message(seen));
     VIEW_RANKED_SOLUTIONS();
-    EXPECT_TRUE(script.finished());
     EXPECT_EQ(pages,
               (std::vector<std::string>{
                   "Базовое решение (первое из  3) nx=2", "tick", "Решение  2 из  3 nx=1 ticked",
@@ -128,7 +125,6 @@ TEST_F(ResultViewersTest, TickedThenUntickedWritesNothing) {
         click(modal, 1);
     });
     VIEW_RANKED_SOLUTIONS();
-    EXPECT_TRUE(script.finished());
     EXPECT_FALSE(std::filesystem::exists(kOptimalValuesFileName));
 }
 
@@ -151,12 +147,15 @@ TEST_F(ResultViewersTest, UnwritableFilesAreToldAndKeepTheOldOnes) {
             .then(note_message(seen));
         VIEW_RANKED_SOLUTIONS();
         SHOW_INITIAL_VALUES();
-        EXPECT_TRUE(script.finished());
     }
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0].caption, "Ошибка записи");
-    EXPECT_EQ(seen[0].text.rfind("Не удалось записать файл OPTZNACH.txt.", 0), 0u);
-    EXPECT_EQ(seen[1].text.rfind("Не удалось записать файл n_znach.txt.", 0), 0u);
+    EXPECT_EQ(seen[0].text,
+              "Не удалось записать файл «OPTZNACH.txt».\nПричина: файл больше, чем система "
+              "позволяет записать.\nПрежний файл оставлен без изменений.");
+    EXPECT_EQ(seen[1].text,
+              "Не удалось записать файл «n_znach.txt».\nПричина: файл больше, чем система "
+              "позволяет записать.\nПрежний файл оставлен без изменений.");
     EXPECT_EQ(*common::read_file(kOptimalValuesFileName), "old\r\n");
     EXPECT_EQ(*common::read_file(kInitialValuesFileName), "old\r\n");
 }
@@ -175,11 +174,13 @@ TEST_F(ResultViewersTest, FailedSettingSaveIsToldAfterTheOrdering) {
             .then(note_message(seen))
             .then(note_message(seen));
         RUN_RANKING();
-        EXPECT_TRUE(script.finished());
     }
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0].caption, "Массив упорядочен");
     EXPECT_EQ(seen[1].caption, "Сохранение настройки");
+    EXPECT_EQ(seen[1].text,
+              "Настройка не сохранена.\nНе удалось записать файл «settings.cad».\nПричина: файл "
+              "больше, чем система позволяет записать.\nПрежний файл оставлен без изменений.");
     EXPECT_EQ(*common::read_file("settings.cad"), "old\r\n");
 }
 

@@ -81,7 +81,6 @@ TEST_F(WholeRoadTest, FromTheSettingsToTheAcceptableSolutionsFile) {
             .then(press(1))  // confirmation
             .then(note_message(seen));
         menu(2, 0);
-        EXPECT_TRUE(script.finished());
     }
     {
         ModalScript script;
@@ -99,13 +98,11 @@ TEST_F(WholeRoadTest, FromTheSettingsToTheAcceptableSolutionsFile) {
             })
             .then(note_message(seen));  // the hint under the detailed graphs
         menu(3, 0);
-        EXPECT_TRUE(script.finished());
     }
     {
         ModalScript script;
         script.then(note_message(seen));  // the general graphs and their hint
         menu(4, 2);
-        EXPECT_TRUE(script.finished());
     }
     {
         ModalScript script;
@@ -116,7 +113,6 @@ TEST_F(WholeRoadTest, FromTheSettingsToTheAcceptableSolutionsFile) {
             click(modal, 1);
         });
         menu(5, 0);
-        EXPECT_TRUE(script.finished());
     }
     const ForecastState& s = context().state;
     ASSERT_EQ(s.SolutionCount, 3);
@@ -133,7 +129,6 @@ TEST_F(WholeRoadTest, FromTheSettingsToTheAcceptableSolutionsFile) {
             })
             .then(note_message(seen));
         menu(6, 0);
-        EXPECT_TRUE(script.finished());
     }
     {
         ModalScript script;
@@ -145,7 +140,6 @@ TEST_F(WholeRoadTest, FromTheSettingsToTheAcceptableSolutionsFile) {
             })
             .then(note_message(seen));
         menu(7, 2);
-        EXPECT_TRUE(script.finished());
     }
     ASSERT_EQ(seen.size(), 5u);
     seen.erase(seen.begin() + 1, seen.begin() + 3);  // the two graph hints
@@ -170,10 +164,11 @@ TEST_F(WholeRoadTest, FromTheSettingsToTheAcceptableSolutionsFile) {
             })
             .then(note_message(seen));
         menu(7, 2);
-        EXPECT_TRUE(script.finished());
     }
     ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0].text.rfind("Не удалось записать файл OPTZNACH.txt.", 0), 0u);
+    EXPECT_EQ(seen[0].text,
+              "Не удалось записать файл «OPTZNACH.txt».\nПричина: файл больше, чем система "
+              "позволяет записать.\nПрежний файл оставлен без изменений.");
     EXPECT_EQ(*common::read_file(folder() / "OPTZNACH.txt"), expected);
 }
 

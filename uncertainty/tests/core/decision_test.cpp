@@ -276,7 +276,9 @@ TEST_F(ReportFile, FailedWriteIsReportedAndChangesNothing) {
         common::testing::FileSizeLimit limit(16);
         outcome = RunDecision(state, path_, ",");
     }
-    EXPECT_FALSE(outcome.failure.empty());
+    EXPECT_EQ(outcome.failure, "Не удалось записать файл «" + path_.string() +
+                                   "».\nПричина: файл больше, чем система позволяет записать."
+                                   "\nПрежний файл оставлен без изменений.");
     EXPECT_FALSE(outcome.computed);
     EXPECT_FALSE(outcome.menu_enabled);
     ExpectUnchanged(before, state);
@@ -284,14 +286,20 @@ TEST_F(ReportFile, FailedWriteIsReportedAndChangesNothing) {
 
     UncertaintyState again = SmallDecision();
     outcome = RunDecision(again, folder_ / "missing" / kReportFileName, ",");
-    EXPECT_FALSE(outcome.failure.empty());
+    // No report was there before: nothing is said of one.
+    EXPECT_EQ(outcome.failure, "Не удалось записать файл «" +
+                                   (folder_ / "missing" / kReportFileName).string() +
+                                   "».\nПричина: папки «" + (folder_ / "missing").string() +
+                                   "» нет (она удалена или переименована).");
     EXPECT_EQ(again.ResultReady, 0);
 
     // A report the designer made read-only is kept, whoever runs the program.
     std::filesystem::permissions(path_, std::filesystem::perms::owner_read);
     UncertaintyState third = SmallDecision();
     outcome = RunDecision(third, path_, ",");
-    EXPECT_FALSE(outcome.failure.empty());
+    EXPECT_EQ(outcome.failure, "Не удалось записать файл «" + path_.string() +
+                                   "».\nПричина: файл защищён от записи (только для чтения)."
+                                   "\nПрежний файл оставлен без изменений.");
     EXPECT_FALSE(outcome.menu_enabled);
     EXPECT_EQ(*common::read_file(path_), "old");
 }
@@ -323,12 +331,123 @@ TEST_F(ReportFile, AViaCountWithoutAPositiveDenominatorStopsAQRun) {
     ExpectUnchanged(before, state);
     EXPECT_FALSE(fs::exists(path_));
 
-    // Without Q ticked the run goes on as before, and Q keeps its value: with V cut to 82,
-    // Oy = 1053.56, Lsum = 115105 and Q = -55578.17, cut toward zero.
+    // Without Q ticked the run goes on, and the pair's Q, whose denominator is negative
+    // (-660.67 with V cut to 82), has no value.
     UncertaintyState without = NegativeViaDenominator();
     without.CriterionFlags[OUT_Lsrx] = 1;
     ASSERT_TRUE(RunDecision(without, path_, ",").computed);
-    EXPECT_EQ(without.PairOutputs[OUT_Q][1][1], -55578.0L);
+    EXPECT_TRUE(ViaCountUndefined(without.PairOutputs[OUT_Q][1][1]));
+}
+
+// The same pair with Lsum and Ssum ticked. By hand, with V cut to 82: l = 10910/190 = 57.4211,
+// Lsrx = 17.1533, Lsry = 343.679, Lsum = 319·360.832 = 115105.437, Psum = 150608.180,
+// Ssum = 7381850.954, Oy = 1053.557, Q not defined. In the matrices V = 82.2543: Lsum = 115197.196,
+// Ssum = 7387717.222. No whole-part digit is cut: the Ssum cells of seven digits widen their
+// columns to eight characters, the Lsum cells of six still fit their seven.
+TEST_F(ReportFile, LongValuesKeepTheirWholePartAndAViaCountWithoutValueSaysSo) {
+    UncertaintyState state = NegativeViaDenominator();
+    state.CriterionFlags[OUT_Lsum] = 1;
+    state.CriterionFlags[OUT_Ssum] = 1;
+    const DecisionOutcome outcome = RunDecision(state, path_, ",");
+    ASSERT_TRUE(outcome.computed) << outcome.failure;
+    const std::vector<std::string> outputs(outcome.texts.outputs.begin(),
+                                           outcome.texts.outputs.end());
+    EXPECT_EQ(outputs, (std::vector<std::string>{"17,15", "343,6", "82", "115105", "150608",
+                                                 "7381851", "67,5", "1053,"}));
+    EXPECT_EQ(outcome.texts.Q, "не определено");
+
+    const std::string underscores(82, '_');
+    const std::string hyphens(82, '-');
+    const std::string spaced =
+        "- - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - -";
+    const std::string stars(45, '*');
+    const std::vector<std::string> expected = {
+        "                   Начальные значения",
+        "Модуль ЭВА - печатная плата",
+        "Внешние выводы расположены по одной стороне модуля",
+        "Критерий размещения элементов - минимальная суммарная длина сигнальных соединений",
+        "Коэффициент связности элементов B: 96",
+        "Шаг размещения элементов по оси X Tx: 28",
+        "Шаг размещения элементов по оси Y Ty: 33",
+        "Количество элементов по оси X Nx: 1",
+        "Количество элементов по оси Y Ny: 17",
+        "Среднее количество активных выводов элемента C: 14",
+        "Количество соединений, блокируемых внешним выводом по X Hx: 1",
+        "Количество соединений, блокируемых внешним выводом по Y Hy: 1",
+        "Количество каналов трассировки, блокируемых шинами ЗЕМЛЯ Bz: 3",
+        "Количество каналов трассировки, блокируемых шинами ПИТАНИЕ Bp: 3",
+        "Шаг сетки трассировки сигнальных соединений tr: 1,25",
+        "Средний размер цепи активных выводов элементов n: 2,3",
+        "Постоянная Рента r: 0,7",
+        "Средняя длина межэлементных связей по оси X Lsrx: 17,15",
+        "Средняя длина межэлементных связей по оси Y Lsry: 343,6",
+        "Количество внешних выводов модуля V: 82",
+        "Суммарная длина межэлементных связей Lsum: 115105",
+        "Суммарная длина полупериметров зон реализации цепей Psum: 150608",
+        "Суммарная площадь зон реализации цепей Ssum: 7381851",
+        "Габаритные размеры коммутационного поля по оси X Ox: 67,5",
+        "Габаритные размеры коммутационного поля по оси Y Oy: 1053,",
+        "Вероятность успешной трассировки: 1,00",
+        "Количество межслойных переходов Q: не определено",
+        "",
+        underscores,
+        "",
+        "Платежная матрица, рассчитанная на основе критерия Lsum",
+        "",
+        "Xs\\Yi  Y1     Kmax   Kmin   Ksred  Rmax",
+        "X1     115197 115197 115197 115197 0      ",
+        "Rsmin  115197 ",
+        spaced,
+        "",
+        "Значения определенные по критериям выбора:",
+        "По критерию Вальда=115197",
+        "По критерию Лапласа=115197",
+        "По критерию Сэвиджа=115197",
+        "По критерию Гурвица=115197",
+        "",
+        underscores,
+        "",
+        "Платежная матрица, рассчитанная на основе критерия Ssum",
+        "",
+        "Xs\\Yi  Y1      Kmax    Kmin    Ksred   Rmax",
+        "X1     7387717 7387717 7387717 7387717 0      ",
+        "Rsmin  7387717 ",
+        spaced,
+        "",
+        "Значения определенные по критериям выбора:",
+        "По критерию Вальда=7387717",
+        "По критерию Лапласа=7387717",
+        "По критерию Сэвиджа=7387717",
+        "По критерию Гурвица=7387717",
+        "",
+        underscores,
+        "",
+        "Где:",
+        "   Kmax - максимальные для данного варианта затраты",
+        "   Kmin - минимальные для данного варианта затраты",
+        "   Ksred - среднеарифметические затраты",
+        "   Rmax - максимальное значение риска",
+        "   Rsmin - минимальное значение затрат для каждого сочетания информации Y",
+        "",
+        underscores,
+        "",
+        "Анализируемые проектные решения Х:",
+        "       Nx     Ny     Tx     Ty     Lsrx   Lsry",
+        "X1     1      17     28     33     10,5   14,5   ",
+        underscores,
+        "",
+        "Сочетания неопределенных факторов Y:",
+        "       B      C      Hx     Hy     Bz     Bp     tr     n      r",
+        "Y1     96     14     1      1      3      3      1,25   2,3    0,7    ",
+        "",
+        hyphens,
+        stars,
+        "* Оптимальным является проектное решение X1 *",
+        "*          при внешних условиях Y1          *",
+        stars,
+        hyphens,
+    };
+    EXPECT_EQ(*common::read_file(path_), common::to_cp1251(common::join_crlf_lines(expected)));
 }
 
 }  // namespace

@@ -49,15 +49,15 @@ TEST(GeneralNumberText, UsesTheSeparatorPassedIn) {
     EXPECT_EQ(GeneralNumberText(2.5L, "٫"), "2٫5");
 }
 
-TEST(ValueTexts, CutNeverRoundOrPad) {
+TEST(ValueTexts, CutNeverRoundOrPadWhereTheWholePartAndExponentFit) {
     const float n = 2.3f;
     EXPECT_EQ(Num5(n, ","), "2,299");
     EXPECT_EQ(Num4(n, ","), "2,29");
     EXPECT_EQ(Num4(0.7f, ","), "0,69");
     EXPECT_EQ(Num4(100.0f, ","), "100");
-    EXPECT_EQ(Num5(25000000.0L, ","), "25000");
     EXPECT_EQ(Num5(0.00015L, ","), "0,000");
-    EXPECT_EQ(Num5(0.000015L, ","), "1,5E-");
+    EXPECT_EQ(Num5(12345.6L, ","), "12345");
+    EXPECT_EQ(Num5(1234.56L, ","), "1234,");
     EXPECT_EQ(Num5(-12.5L, ","), "-12,5");
     EXPECT_EQ(Cell7(0.0L, ","), "0      ");
     EXPECT_EQ(Cell7(437.0L, ","), "437    ");
@@ -70,6 +70,47 @@ TEST(ValueTexts, CutNeverRoundOrPad) {
     EXPECT_EQ(FirstChars(GeneralNumberText(-0.123456L, ","), 7), "-0,1234");
     // A separator of more than one byte still counts as one character.
     EXPECT_EQ(Cell7(2.5L, "٫"), "2٫5    ");
+}
+
+// A cut never drops a digit of the whole part or the exponent: a whole part wider than the width
+// stands alone, rounded to a whole number; a scientific text gives up mantissa digits instead.
+TEST(ValueTexts, NoWholePartDigitOrExponentIsCutAway) {
+    const struct {
+        long double value;
+        std::size_t width;
+        const char* text;
+    } cases[] = {
+        {115105.436803646L, 5, "115105"},
+        {150608.179940599L, 5, "150608"},
+        {7381850.95395624L, 5, "7381851"},
+        {115197.196455738L, 5, "115197"},
+        {25000000.0L, 5, "25000000"},
+        {-115105.5L, 5, "-115106"},
+        {999999.7L, 5, "1000000"},
+        {99999.7L, 5, "99999"},
+        {-1234.5L, 4, "-1234"},
+        {12345.0L, 4, "12345"},
+        {0.000012345L, 5, "1E-5"},
+        {0.000012345L, 7, "1,23E-5"},
+        {0.0000162L, 4, "2E-5"},
+        {-0.000012345L, 5, "-1E-5"},
+        {9.96e-5L, 5, "1E-4"},
+        {2.7e-100L, 5, "3E-100"},
+        {1.2345e20L, 5, "1E20"},
+        {1.2345e20L, 7, "1,23E20"},
+        {2e15L, 5, "2E15"},
+        {25123456.5L, 7, "25123456"},
+        {123456.789L, 7, "123456,"},
+        {0.000012L, 7, "1,2E-5"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(NumberTextIn(c.value, c.width, ","), c.text)
+            << static_cast<double>(c.value) << " in " << c.width;
+    }
+    EXPECT_EQ(NumberTextIn(0.000012345L, 7, "."), "1.23E-5");
+    EXPECT_EQ(Cell7(7381850.95395624L, ","), "7381851");
+    EXPECT_EQ(TypedNumberTextIn(1234567.0f, 5, ","), "1234567");
+    EXPECT_EQ(TypedNumberTextIn(1.7e-7f, 5, ","), "2E-7");
 }
 
 TEST(ReadReal, AcceptsNumbersWithTheUsersSeparator) {
@@ -109,7 +150,7 @@ TEST(TypedNumberText, TheShortestDecimalOfTheFloat) {
     EXPECT_EQ(TypedNum4(2.3f, ","), "2,3");
     EXPECT_EQ(TypedNum5(0.7f, ","), "0,7");
     EXPECT_EQ(TypedCell7(2.3f, ","), "2,3    ");
-    EXPECT_EQ(TypedNum5(123456.0f, ","), "12345");
+    EXPECT_EQ(TypedNum5(123456.0f, ","), "123456");
     EXPECT_EQ(ReadReal("007", ","), 7.0L);
 }
 

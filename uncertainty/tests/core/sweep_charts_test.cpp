@@ -134,6 +134,29 @@ TEST(Charts, InitialStudyPointsAndTitles) {
     EXPECT_EQ(BuildCharts(state, ",")[0].labels[0], "2");
 }
 
+// The first values of the study are the pair of B 96, Nx 1, Ny 17, C 14: by hand l = 57.4211,
+// V = 82.2543, Lsum = 115197.2, Oy = 1053.51, so Ox·Oy/tr - Lsum/2 = -708.84 and the via count of
+// every point with all inputs at their first value has no value. With Ny = 2 (l = 50, V = 21.59,
+// Lsum = 7612.6, Oy = 127.71) the divisor is 3090.3 and Q a number.
+TEST(Charts, AViaCountWithoutValueIsAPointTheChartLeavesOut) {
+    UncertaintyState state;
+    SweepTexts texts = InitialSweepTexts();
+    const char* first[] = {"96", "28", "33", "001", "017",  "14",
+                           "1",  "1",  "3",  "3",   "1,25", "2,30"};
+    for (int k = 1; k <= kSweepInputCount; ++k) {
+        texts[k - 1][0] = first[k - 1];
+    }
+    ASSERT_TRUE(SweepPress(state, texts, ",").admitted);
+    EXPECT_TRUE(ViaCountUndefined(state.SweepOutputs[OUT_Q][SweepIndex(SW_Ny, 1)]));
+    EXPECT_GT(state.SweepOutputs[OUT_Q][SweepIndex(SW_Ny, 2)], 0.0L);
+    SweepParamChosen(state, SW_Ny - 1);
+    const ChartPlan plan = BuildCharts(state, ",");
+    EXPECT_EQ(plan[OUT_Q - 1].values[0], "не определено");
+    EXPECT_NE(plan[OUT_Q - 1].values[1], "не определено");
+    // The other outputs of the point are numbers, whole parts kept: Lsum 115197,196.
+    EXPECT_EQ(plan[OUT_Lsum - 1].values[0], "115197,");
+}
+
 TEST(Charts, WritesGoTitlesFirstThenPointByPoint) {
     UncertaintyState state;
     const auto writes = ChartWriteOrder(BuildCharts(state, ","));

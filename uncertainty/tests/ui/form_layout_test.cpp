@@ -20,9 +20,12 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "common/cp1251.h"
+#include "common/text_file.h"
 #include "platform/forms/form.h"
 #include "platform/forms/message_box.h"
 #include "platform/testing/layout_check.h"
+#include "uncertainty/core/number_text.h"
 #include "uncertainty/core/report.h"
 #include "uncertainty/core/sweep.h"
 #include "uncertainty/tests/small_decision_report.h"
@@ -39,19 +42,22 @@ namespace {
 
 class FormLayout : public ::testing::Test {
   protected:
+    FormLayout() { boxes.then_every(platform::testing::accept_message); }
+
     void SetUp() override {
         XSet& x = program.state.XSet;
         x.nX = 6;
         YSet& y = program.state.YSet;
         y.nY = 7;
+        // The longest texts the entry masks let through.
         for (int s = 1; s <= kMaxSolutions; ++s) {
-            const float solution[] = {100, 100, 28, 33, 10.5f, 14.5f};
+            const float solution[] = {999, 999, 28, 33, 99.9f, 99.9f};
             for (int p = X_Nx; p <= X_Lsry; ++p) {
                 x.value(p, s) = solution[p - 1];
             }
         }
         for (int c = 1; c <= kMaxCombinations; ++c) {
-            const float combination[] = {96, 14, 3, 3, 5, 5, 2.5f, 3, 0.75f};
+            const float combination[] = {96, 14, 3, 3, 5, 5, 2.51f, 3.01f, 0.76f};
             for (int f = Y_B; f <= Y_r; ++f) {
                 y.value(f, c) = combination[f - 1];
             }
@@ -59,7 +65,7 @@ class FormLayout : public ::testing::Test {
     }
 
     testing::RunFolder folder;
-    testing::MessageBoxes boxes;
+    platform::testing::ModalScript boxes;
     testing::StartedProgram run;
     Program& program = run.program;
 };
@@ -99,6 +105,42 @@ TEST_F(FormLayout, EveryFormShowsItsTextsWhole) {
                   kind == 1 ? "печатная плата" : "интегральная микросхема");
         EXPECT_TRUE(Readable(result)) << "module kind " << int(kind);
     }
+}
+
+// Values of fifteen whole digits and a via count without value widen the result form's value
+// cells and frames, and the report screen takes the widest line of a report whose table columns
+// grew for them.
+TEST_F(FormLayout, TheLongestValueTextsShowWhole) {
+    ResultTexts texts;
+    texts.ModuleKindText = "печатная плата";
+    texts.PinLayoutText = "равномерно по периметру коммутационного поля модуля";
+    texts.PlacementCriterionText = "элементы располагаются случайным образом";
+    texts.inputs = {"999", "999", "28", "33",   "96",   "14",  "3",
+                    "3",   "5",   "5",  "2,51", "3,01", "0,76"};
+    texts.outputs.fill("888888888888888");
+    texts.Q = "не определено";
+    texts.QRowShown = true;
+    auto* result = new TResultF(program, run.main, texts);
+    EXPECT_EQ(result->Label(41)->text(), "888888888888888");
+    EXPECT_TRUE(Readable(result));
+
+    PayoffMatrix wide;
+    for (int i = 1; i <= 2; ++i) {
+        for (int j = 1; j <= 11; ++j) {
+            wide(i, j) = -888888888888888.0L;
+        }
+    }
+    std::vector<std::string> lines = testing::SmallDecisionReport("0,75", "0,75   ");
+    for (const std::string& line : WritePayoffMatrix(wide, "Ssum", 1, kMaxCombinations, ",")) {
+        lines.push_back(line);
+    }
+    // Eleven columns of seventeen characters after the row label.
+    EXPECT_EQ(CharCount(lines[lines.size() - 4]), 7u + 11u * 17u);
+    ASSERT_TRUE(common::write_file_atomic(program.report_path,
+                                          *common::utf8_to_cp1251(common::join_crlf_lines(lines)))
+                    .ok());
+    auto* screen = new TScreenF(program, run.main);
+    EXPECT_TRUE(Readable(screen));
 }
 
 // Menu pop-ups and message boxes are windows of their own; they speak in the face of the forms.

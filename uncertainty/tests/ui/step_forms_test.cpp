@@ -34,6 +34,8 @@ SeenBox ErrorBox(const char* text) {
 
 class StepForms : public ::testing::Test {
   protected:
+    StepForms() { boxes.then_every(platform::testing::accept_message); }
+
     TInputxF* OpenX() {
         run.main->N2->trigger();
         program.InputF->Button1->click();
@@ -67,7 +69,7 @@ class StepForms : public ::testing::Test {
     }
 
     testing::RunFolder folder;
-    testing::MessageBoxes boxes;
+    platform::testing::ModalScript boxes;
     testing::StartedProgram run;
     Program& program = run.program;
 };
@@ -80,18 +82,18 @@ TEST_F(StepForms, DesignSolutionCountAndPitchesAreRangeChecked) {
     }
     const SeenBox bad_count = {"Ошибка ввода данных", "Неверно введено число проектных решений",
                                false};
-    EXPECT_EQ(boxes.seen(), std::vector<SeenBox>(3, bad_count));
+    EXPECT_EQ(testing::SeenBoxes(boxes), std::vector<SeenBox>(3, bad_count));
     EXPECT_EQ(program.state.XSet.nX, 0);
     EXPECT_FALSE(x->MaskEdit1->isReadOnly());
 
     // A pitch outside [18; 28] keeps the item number; the count is taken already.
-    boxes.clear();
+    boxes.clear_seen();
     x->MaskEdit1->SetText("1");
     x->Values[2]->SetText("17");
     x->Button1->click();
     x->Values[2]->SetText("29");
     x->Button1->click();
-    EXPECT_EQ(boxes.seen(), std::vector<SeenBox>(2, kBadParametersBox));
+    EXPECT_EQ(testing::SeenBoxes(boxes), std::vector<SeenBox>(2, kBadParametersBox));
     EXPECT_TRUE(x->MaskEdit1->isReadOnly());
     EXPECT_EQ(x->Label9->text(), "1");
     EXPECT_EQ(program.state.XSet.nX, 0);
@@ -110,7 +112,8 @@ TEST_F(StepForms, AnEmptyPositionEndsThePressInTheErrorBox) {
     x->Values[0]->SetText("  ");
     EXPECT_EQ(x->Values[0]->Text(), "   ");
     x->Button1->click();
-    EXPECT_EQ(boxes.seen(), std::vector<SeenBox>{ErrorBox("'   ' is not a valid integer value.")});
+    EXPECT_EQ(testing::SeenBoxes(boxes),
+              std::vector<SeenBox>{ErrorBox("'   ' is not a valid integer value.")});
     // The count was admitted before the failing field; the item is not, and nothing is stored.
     EXPECT_TRUE(x->MaskEdit1->isReadOnly());
     EXPECT_EQ(x->Label9->text(), "1");
@@ -123,11 +126,11 @@ TEST_F(StepForms, CombinationFactorsAreRangeChecked) {
     y->MaskEdit1->SetText("8");
     y->Button2->click();
     ASSERT_EQ(boxes.seen().size(), 1u);
-    EXPECT_EQ(boxes.seen()[0].caption, "Ошибка ввода данных");
+    EXPECT_EQ(boxes.seen()[0].title, "Ошибка ввода данных");
     EXPECT_FALSE(y->MaskEdit1->isReadOnly());
 
     // n typed 2,29 lies below its bound although the label shows 2,3 as the lowest value.
-    boxes.clear();
+    boxes.clear_seen();
     y->MaskEdit1->SetText("1");
     const struct {
         int field;
@@ -140,11 +143,12 @@ TEST_F(StepForms, CombinationFactorsAreRangeChecked) {
         y->Button2->click();
         y->Values[entry.field]->SetText(kept);
     }
-    EXPECT_EQ(boxes.seen(), std::vector<SeenBox>(std::size(refused), kBadParametersBox));
+    EXPECT_EQ(testing::SeenBoxes(boxes),
+              std::vector<SeenBox>(std::size(refused), kBadParametersBox));
     EXPECT_EQ(y->Label20->text(), "1");
 
     // The ends of the admitted texts.
-    boxes.clear();
+    boxes.clear_seen();
     y->Values[6]->SetText("2,51");
     y->Values[7]->SetText("3,01");
     y->Values[8]->SetText("0,56");
@@ -183,22 +187,22 @@ TEST_F(StepForms, CriteriaAndExpertCountsAreRefused) {
     EXPECT_TRUE(criteria->CheckBox(OUT_Q)->isHidden());
     criteria->Button1->click();
     const SeenBox no_criteria = {"Ошибка ввода данных", "Необходимо ввести критерии", false};
-    EXPECT_EQ(boxes.seen(), std::vector<SeenBox>{no_criteria});
+    EXPECT_EQ(testing::SeenBoxes(boxes), std::vector<SeenBox>{no_criteria});
     EXPECT_TRUE(criteria->isVisible());
 
-    boxes.clear();
+    boxes.clear_seen();
     criteria->CheckBox(OUT_V)->setChecked(true);
     criteria->Button1->click();
     TExpertF* experts = program.ExpertF;
     ASSERT_TRUE(experts->isVisible());
-    boxes.clear();
+    boxes.clear_seen();
     for (const char* count : {"0", "6", "9"}) {
         experts->MaskEdit1->SetText(count);
         experts->Button1->click();
     }
     const SeenBox bad_count = {"Ошибка ввода данных",
                                "Неверно введено число опрашиваемых экспертов", false};
-    EXPECT_EQ(boxes.seen(), std::vector<SeenBox>(3, bad_count));
+    EXPECT_EQ(testing::SeenBoxes(boxes), std::vector<SeenBox>(3, bad_count));
     EXPECT_FALSE(experts->MaskEdit1->isReadOnly());
     EXPECT_EQ(program.state.SlotCount, 1);
 
@@ -225,14 +229,15 @@ TEST_F(StepForms, AFailedDecisionShowsItsErrorOverTheMainFormAndChangesNothing) 
     earlier->Button1->click();
 
     // A decision that divides by zero: no success message, no result form.
-    boxes.clear();
+    boxes.clear_seen();
     program.state.XSet.value(X_Ny, 1) = 0;
     experts = OpenStep(program, nullptr, nullptr, run.main, program.ExpertF);
     experts->MaskEdit1->SetText("1");
     experts->Button1->click();
-    EXPECT_EQ(boxes.seen(), std::vector<SeenBox>{ErrorBox("Floating point division by zero.")});
-    EXPECT_EQ(boxes.over()[0], run.main);
-    EXPECT_LE((boxes.centres()[0] - run.main->frameGeometry().center()).manhattanLength(), 2);
+    EXPECT_EQ(testing::SeenBoxes(boxes),
+              std::vector<SeenBox>{ErrorBox("Floating point division by zero.")});
+    EXPECT_EQ(boxes.seen()[0].over, run.main);
+    EXPECT_LE((boxes.seen()[0].centre - run.main->frameGeometry().center()).manhattanLength(), 2);
     EXPECT_EQ(program.ResultF, earlier);
     EXPECT_FALSE(earlier->isVisible());
     EXPECT_FALSE(experts->isVisible());
@@ -251,8 +256,12 @@ TEST_F(StepForms, AReportThatCannotBeWrittenIsReportedAndShowsNoResult) {
     experts->MaskEdit1->SetText("1");
     experts->Button1->click();
     ASSERT_EQ(boxes.seen().size(), 1u);
-    EXPECT_EQ(boxes.seen()[0].caption, "TARVO2_CAD");
+    EXPECT_EQ(boxes.seen()[0].title, "TARVO2_CAD");
     EXPECT_TRUE(boxes.seen()[0].error_icon);
+    // In Russian: the file, the true reason, and nothing of an old report, as there was none.
+    EXPECT_EQ(boxes.seen()[0].text.toStdString(),
+              "Не удалось записать файл «" + program.report_path.string() + "».\nПричина: папки «" +
+                  (folder.path() / "missing").string() + "» нет (она удалена или переименована).");
     EXPECT_EQ(program.ResultF, nullptr);
     EXPECT_EQ(program.state.ResultReady, 0);
     EXPECT_FALSE(run.main->N8->menuAction()->isEnabled());
@@ -276,7 +285,7 @@ TEST_F(StepForms, ViaCountsWithoutAPositiveDenominatorStopTheDecision) {
     experts->MaskEdit1->SetText("1");
     experts->Button1->click();
     const std::string text = ViaCountFailureText(1, 1) + ".";
-    EXPECT_EQ(boxes.seen(), std::vector<SeenBox>{ErrorBox(text.c_str())});
+    EXPECT_EQ(testing::SeenBoxes(boxes), std::vector<SeenBox>{ErrorBox(text.c_str())});
     EXPECT_EQ(program.ResultF, nullptr);
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "znach2.txt"));
 }
@@ -289,26 +298,63 @@ TEST_F(StepForms, StudyRefusesOutOfRangeValuesAfterItsModelRuns) {
     EXPECT_EQ(study->Field(6, 1)->Text(), "07");
     study->Field(1, 4)->SetText("97");
     study->Button1->click();
-    EXPECT_EQ(boxes.seen(), std::vector<SeenBox>{kBadParametersBox});
+    EXPECT_EQ(testing::SeenBoxes(boxes), std::vector<SeenBox>{kBadParametersBox});
     EXPECT_TRUE(study->isVisible());
     // Both tables hold the refused entry's values and runs.
     EXPECT_EQ(program.state.SweepValues[SweepIndex(SW_B, 4)], 97.0L);
     EXPECT_EQ(program.state.SweepOutputs[OUT_V][SweepIndex(SW_B, 1)], 7.0L);
 
     // Nx of 000 has no range, but the model divides by it.
-    boxes.clear();
+    boxes.clear_seen();
     study->Field(1, 4)->SetText("05");
     study->Field(4, 2)->SetText("000");
     study->Button1->click();
-    EXPECT_EQ(boxes.seen(), std::vector<SeenBox>{ErrorBox("Floating point division by zero.")});
+    EXPECT_EQ(testing::SeenBoxes(boxes),
+              std::vector<SeenBox>{ErrorBox("Floating point division by zero.")});
     EXPECT_TRUE(study->isVisible());
+}
+
+// Every box stands centred over the form that raised it, or over the main form when that form is
+// not shown: the report screen is still being made when it finds no report, and the entry form of
+// the design solutions is closed when it says what comes next. The main form stands away from the
+// screen's centre, where the step forms open.
+TEST_F(StepForms, EveryMessageStandsCentredOverItsFormOrTheMainForm) {
+    run.main->move(run.main->x() + 150, run.main->y() + 90);
+    const auto centred_over = [](const platform::testing::SeenWindow& box, const QWidget* form) {
+        return (box.centre - form->frameGeometry().center()).manhattanLength() <= 2;
+    };
+
+    run.main->N9->setEnabled(true);
+    run.main->N9->trigger();
+    ASSERT_EQ(boxes.seen().size(), 1u);
+    EXPECT_TRUE(boxes.seen()[0].error_icon);
+    EXPECT_TRUE(centred_over(boxes.seen()[0], run.main));
+    program.ScreenF->close();
+
+    boxes.clear_seen();
+    TInputxF* x = OpenX();
+    x->MaskEdit1->SetText("1");
+    x->Button1->click();
+    ASSERT_EQ(boxes.seen().size(), 1u);
+    EXPECT_EQ(boxes.seen()[0].text, "Далее необходимо ввести сочетания неопределенных факторов");
+    EXPECT_TRUE(centred_over(boxes.seen()[0], run.main));
+
+    boxes.clear_seen();
+    run.main->N7->setEnabled(true);
+    run.main->N7->trigger();
+    TInpgrfF* study = program.InpgrfF;
+    study->move(20, 20);
+    study->Field(1, 4)->SetText("97");
+    study->Button1->click();
+    ASSERT_EQ(boxes.seen().size(), 1u);
+    EXPECT_TRUE(centred_over(boxes.seen()[0], study));
 }
 
 TEST_F(StepForms, ReportScreenWithoutAReportAndTheAboutText) {
     run.main->N9->setEnabled(true);
     run.main->N9->trigger();
     ASSERT_EQ(boxes.seen().size(), 1u);
-    EXPECT_EQ(boxes.seen()[0].caption, "TARVO2_CAD");
+    EXPECT_EQ(boxes.seen()[0].title, "TARVO2_CAD");
     EXPECT_TRUE(boxes.seen()[0].error_icon);
     EXPECT_TRUE(program.ScreenF->isVisible());
     EXPECT_TRUE(program.ScreenF->Memo1->Text().isEmpty());
@@ -393,7 +439,7 @@ TEST_F(StepForms, ElementCountsBelowOneAreRefusedAtTheirField) {
     x->MaskEdit1->SetText("1");
     x->Values[1]->SetText("000");
     x->Button1->click();
-    EXPECT_EQ(boxes.seen(), std::vector<SeenBox>{kBadParametersBox});
+    EXPECT_EQ(testing::SeenBoxes(boxes), std::vector<SeenBox>{kBadParametersBox});
     EXPECT_TRUE(x->isVisible());
     EXPECT_EQ(x->Label9->text(), "1");
     EXPECT_EQ(x->focusWidget(), x->Values[1]);

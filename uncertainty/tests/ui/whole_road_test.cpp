@@ -61,11 +61,11 @@ SeenBox Step(const char* caption, const char* text) {
 // the tests run in: the forms' masks and initial texts carry a comma in both.
 class WholeRoad : public ::testing::TestWithParam<std::string> {
   protected:
-    void SetUp() override { testing::UiApp(); }
+    void SetUp() override { boxes.then_every(platform::testing::accept_message); }
 
     const std::string sep = GetParam();
     testing::RunFolder folder;
-    testing::MessageBoxes boxes;
+    platform::testing::ModalScript boxes;
     testing::StartedProgram run{sep};
     Program& program = run.program;
 };
@@ -217,7 +217,7 @@ TEST_P(WholeRoad, FromTheSettingsToTheReportItsScreenAndItsPrint) {
              "рассмотрению"),
         Step("Расчет базового конструктивного решения", "Базовое проектное решение принято"),
     };
-    EXPECT_EQ(boxes.seen(), steps);
+    EXPECT_EQ(testing::SeenBoxes(boxes), steps);
 
     const std::vector<std::string> expected = ExpectedReport(sep);
     const auto bytes = common::read_file(folder.path() / "znach2.txt");
@@ -238,7 +238,7 @@ TEST_P(WholeRoad, FromTheSettingsToTheReportItsScreenAndItsPrint) {
     EXPECT_EQ(screen->Memo1->Text(), lines.join("\r\n"));
 
     // On paper, here a PDF file: sixty lines a page.
-    boxes.clear();
+    boxes.clear_seen();
     const QString pdf = QString::fromStdString((folder.path() / "report.pdf").string());
     platform::DefaultPrinter().SetOutputFile(pdf);
     main.N10->trigger();
@@ -247,7 +247,7 @@ TEST_P(WholeRoad, FromTheSettingsToTheReportItsScreenAndItsPrint) {
         Step("Вывод результатов на печать", "Начать печать?"),
         Step("Вывод результатов на печать", "Передача данных на печать успешно завершена."),
     };
-    EXPECT_EQ(boxes.seen(), printing);
+    EXPECT_EQ(testing::SeenBoxes(boxes), printing);
     QFile file(pdf);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray document = file.readAll();

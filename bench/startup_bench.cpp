@@ -1,0 +1,308 @@
+// The start of each program as a designer meets it, beside a bare window: the very executables
+// that scripts/run starts, each in its own folder of a workspace laid out as scripts/run lays it
+// out, and a separate program that links only Qt Widgets and shows one main window with one menu.
+// Every sample is a fresh process, the program's and the bare one's alternating, timed from the
+// start to the first top-level window painted (a preloaded probe ends the process there). They run
+// under the offscreen platform and, where Xvfb is installed, under a virtual X server too; each
+// program should take at most 1.2 times the bare window, and the ratios of the medians are printed
+// after the runs.
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Executable {
+    const char* name;
+    const char* folder;  // inside the workspace
+    const char* built;   // where the build put it
+    bool shipped_data;   // gets the shipped files beside it, as scripts/run copies them
+};
+
+const Executable kBare = {"bare_window", "BARE/Run", TARVO_BARE_WINDOW, false};
+const Executable kPrograms[] = {
+    {"tarvo_cad", "TARVO1_CAD/RUN", TARVO_FORECAST_EXE, false},
+    {"TARVO2_CAD", "TARVO2_CAD/Run", TARVO_UNCERTAINTY_EXE, false},
+    {"TARVO3_CAD", "TARVO3_CAD/Run", TARVO_ALGSELECT_EXE, true},
+};
+
+// A child that has not painted after this long never will.
+constexpr unsigned kChildTimeoutSeconds = 60;
+constexpr int kSamples = 30;
+
+// The workspace in the temporary folder, removed at the end.
+class Workspace {
+  public:
+    Workspace() {
+        std::string pattern = (fs::temp_directory_path() / "tarvo_startup_XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) {
+            throw std::runtime_error("cannot make the workspace");
+        }
+        root_ = pattern;
+        Lay(kBare);
+        for (const Executable& program : kPrograms) {
+            Lay(program);
+        }
+    }
+    ~Workspace() {
+        std::error_code ignored;
+        fs::remove_all(root_, ignored);
+    }
+    fs::path Folder(const Executable& exe) const { return root_ / exe.folder; }
+
+  private:
+    void Lay(const Executable& exe) {
+        const fs::path folder = Folder(exe);
+        fs::create_directories(folder);
+        fs::copy_file(exe.built, folder / exe.name);
+        if (exe.shipped_data) {
+            for (const fs::directory_entry& file : fs::directory_iterator(TARVO_SHIPPED_DATA)) {
+                fs::copy_file(file.path(), folder / file.path().filename());
+            }
+        }
+    }
+    fs::path root_;
+};
+
+// The environment of every child: this one's, with the platform, the display and the probe set.
+std::vector<std::string> ChildEnvironment(const std::vector<std::string>& display) {
+    std::vector<std::string> env;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string_view text = *entry;
+        if (!text.starts_with("QT_QPA_PLATFORM=") && !text.starts_with("DISPLAY=") &&
+            !text.starts_with("LD_PRELOAD=") && !text.starts_with("ASAN_OPTIONS=")) {
+            env.emplace_back(text);
+        }
+    }
+    env.insert(env.end(), display.begin(), display.end());
+    env.push_back(std::string("LD_PRELOAD=") + TARVO_FIRST_PAINT_PROBE);
+    // In a sanitized build the probe comes before the sanitizer's runtime; that is harmless here.
+    env.push_back("ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0");
+    return env;
+}
+
+pid_t running_child = 0;
+
+void KillLateChild(int) {
+    if (running_child > 0) {
+        kill(running_child, SIGKILL);
+    }
+}
+
+// Seconds from the start of the executable in its folder to its first window painted.
+double TimeStart(const Workspace& workspace, const Executable& exe,
+                 const std::vector<std::string>& env) {
+    const std::string folder = workspace.Folder(exe).string();
+    std::string program = std::string("./") + exe.name;
+    char* argv[] = {program.data(), nullptr};
+    std::vector<char*> envp;
+    for (const std::string& entry : env) {
+        envp.push_back(const_cast<char*>(entry.c_str()));
+    }
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+    // The children's notices would drown the table.
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
+        throw std::runtime_error(std::string("cannot start ") + exe.name);
+    }
+    running_child = pid;
+    alarm(kChildTimeoutSeconds);
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    const auto end = std::chrono::steady_clock::now();
+    alarm(0);
+    running_child = 0;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        throw std::runtime_error(std::string(exe.name) + " ended before its first window painted");
+    }
+    return std::chrono::duration<double>(end - start).count();
+}
+
+// A virtual X server for the runs under X, stopped at the end; none where Xvfb is not installed.
+class VirtualDisplay {
+  public:
+    VirtualDisplay() {
+        int fds[2];
+        if (pipe(fds) != 0) {
+            return;
+        }
+        const std::string fd = std::to_string(fds[1]);
+        std::string xvfb = "Xvfb";
+        std::vector<std::string> args = {xvfb, "-displayfd",   fd,          "-screen",
+                                         "0",  "1280x1024x24", "-nolisten", "tcp"};
+        std::vector<char*> argv;
+        for (std::string& arg : args) {
+            argv.push_back(arg.data());
+        }
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addclose(&actions, fds[0]);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        const int spawned = posix_spawnp(&pid_, "Xvfb", &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(fds[1]);
+        if (spawned != 0) {
+            pid_ = 0;
+            close(fds[0]);
+            return;
+        }
+        // The server writes its display number once it accepts clients.
+        std::string number;
+        char c = 0;
+        while (read(fds[0], &c, 1) == 1 && c != '\n') {
+            number += c;
+        }
+        close(fds[0]);
+        if (number.empty()) {
+            Stop();
+            return;
+        }
+        display_ = ":" + number;
+    }
+    ~VirtualDisplay() { Stop(); }
+    const std::optional<std::string>& display() const { return display_; }
+
+  private:
+    void Stop() {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+            pid_ = 0;
+        }
+    }
+    pid_t pid_ = 0;
+    std::optional<std::string> display_;
+};
+
+struct Samples {
+    std::vector<double> bare, program;
+};
+
+double Median(std::vector<double> values) {
+    if (values.empty()) {
+        return 0;
+    }
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+struct Run {
+    std::string platform;
+    const Executable* program;
+};
+
+std::map<std::string, Samples> samples;  // by benchmark name
+
+void StartBeside(benchmark::State& state, const Workspace& workspace, const Run& run,
+                 const std::vector<std::string>& env, const std::string& name) {
+    Samples& mine = samples[name];
+    try {
+        // One unmeasured start of each, so neither pays for the first reading from disk.
+        TimeStart(workspace, kBare, env);
+        TimeStart(workspace, *run.program, env);
+        bool bare_first = true;
+        for (auto _ : state) {
+            double bare = 0;
+            double program = 0;
+            if (bare_first) {
+                bare = TimeStart(workspace, kBare, env);
+                program = TimeStart(workspace, *run.program, env);
+            } else {
+                program = TimeStart(workspace, *run.program, env);
+                bare = TimeStart(workspace, kBare, env);
+            }
+            bare_first = !bare_first;
+            mine.bare.push_back(bare);
+            mine.program.push_back(program);
+            state.SetIterationTime(program);
+        }
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+        return;
+    }
+    const double bare = Median(mine.bare);
+    state.counters["bare_ms"] = bare * 1000;
+    state.counters["ratio"] = bare > 0 ? Median(mine.program) / bare : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    struct sigaction late = {};
+    late.sa_handler = KillLateChild;
+    sigaction(SIGALRM, &late, nullptr);
+
+    const Workspace workspace;
+    const VirtualDisplay x_server;
+    std::vector<std::pair<std::string, std::vector<std::string>>> platforms = {
+        {"offscreen", ChildEnvironment({"QT_QPA_PLATFORM=offscreen"})}};
+    if (x_server.display()) {
+        platforms.push_back(
+            {"xvfb", ChildEnvironment({"QT_QPA_PLATFORM=xcb", "DISPLAY=" + *x_server.display()})});
+    } else {
+        std::printf("Xvfb is not installed: the start under X is not measured.\n");
+    }
+    std::vector<std::string> names;
+    for (const auto& [platform, env] : platforms) {
+        for (const Executable& program : kPrograms) {
+            const std::string name = "BM_FirstWindow/" + platform + "/" + program.name;
+            names.push_back(name);
+            const Run run{platform, &program};
+            benchmark::RegisterBenchmark(name.c_str(),
+                                         [&workspace, run, env = env, name](benchmark::State& s) {
+                                             StartBeside(s, workspace, run, env, name);
+                                         })
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(kSamples);
+        }
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    std::printf("\nStart to the first window painted, medians of %d samples each:\n", kSamples);
+    for (const std::string& name : names) {
+        const auto it = samples.find(name);
+        if (it == samples.end() || it->second.program.empty()) {
+            continue;
+        }
+        const double bare = Median(it->second.bare);
+        const double program = Median(it->second.program);
+        std::printf("  %-36s %8.1f ms, bare window %8.1f ms, ratio %.2f\n",
+                    name.c_str() + std::strlen("BM_FirstWindow/"), program * 1000, bare * 1000,
+                    program / bare);
+    }
+    benchmark::Shutdown();
+    return 0;
+}
