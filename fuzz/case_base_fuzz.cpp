@@ -1,6 +1,6 @@
 // A case database "*.bd" from outside: a read that fails hands over nothing; a base that reads is
-// learned from without harm, saves to a file that reads back to the same memory, and saving that
-// again gives the same bytes.
+// learned from without harm, saves to a file whose every value reads back as the save wrote it,
+// and saving that again gives the same bytes.
 
 #include <cstdint>
 
@@ -10,6 +10,7 @@
 #include "common/cp1251.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/same_matrix.h"
+#include "fuzz/saved_numbers.h"
 
 namespace {
 
@@ -27,6 +28,27 @@ bool SameBase(const CaseBase& a, const CaseBase& b) {
         }
     }
     return true;
+}
+
+// What was read from the first save is what that save wrote, value by value: each case under its
+// class number, its sizes 1 and 9 and nine values at the file's precision. A value saved as an
+// old item number (1, 2 or 3 where a code stands) would be multiplied once more by the next read.
+void CheckReadAsSaved(const std::string& first, const CaseBase& saved, const CaseBase& back) {
+    const auto texts = fuzz::SavedTexts(first, kCaseBaseHeader);
+    FUZZ_CHECK(texts);
+    fuzz::SavedWalk walk(*texts);
+    for (std::size_t c = 0; c < saved.lists.size(); ++c) {
+        FUZZ_CHECK(back.lists[c].size() == saved.lists[c].size());
+        for (std::size_t i = 0; i < saved.lists[c].size(); ++i) {
+            walk.Expect(std::to_string(c + 1));
+            walk.Expect("1");
+            walk.Expect("9");
+            for (std::size_t k = 0; k < 9; ++k) {
+                walk.ExpectValue(saved.lists[c][i].data[k], back.lists[c][i].data[k]);
+            }
+        }
+    }
+    FUZZ_CHECK(walk.AtEnd());
 }
 
 }  // namespace
@@ -54,6 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string first = CaseBaseText(read.base);
     const CaseBaseRead back = ParseCaseBase(first);
     FUZZ_CHECK(back.status == FileReadStatus::Ok);
+    CheckReadAsSaved(first, read.base, back.base);
     const std::string second = CaseBaseText(back.base);
     FUZZ_CHECK(second == first);
     const CaseBaseRead again = ParseCaseBase(second);

@@ -1,6 +1,6 @@
-// The code page conversion both ways: code page 1251 bytes come back whole from their UTF-8, and a
-// UTF-8 text converts exactly when it is strict UTF-8 of characters the code page carries, to
-// bytes that give the same text back.
+// The code page conversion both ways, judged by the C library's converter: code page 1251 bytes
+// come back whole from their UTF-8, and a UTF-8 text converts exactly when it is strict UTF-8 of
+// characters the code page carries, to bytes that give the same text back.
 
 #include <cstdint>
 
@@ -11,9 +11,14 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes = fuzz::Bytes(data, size);
 
-    // As code page 1251: only 0x98 has no character.
+    // As code page 1251: it converts exactly when the C library's converter has a character for
+    // every byte (all but 0x98).
     const auto utf8 = common::cp1251_to_utf8(bytes);
-    FUZZ_CHECK(utf8.has_value() == (bytes.find('\x98') == std::string_view::npos));
+    bool all_carried = true;
+    for (const char c : bytes) {
+        all_carried = all_carried && fuzz::LibcCp1251Table()[static_cast<unsigned char>(c)];
+    }
+    FUZZ_CHECK(utf8.has_value() == all_carried);
     if (utf8) {
         FUZZ_CHECK(fuzz::ExpectedCp1251(*utf8) == bytes);
         FUZZ_CHECK(common::utf8_to_cp1251(*utf8) == bytes);

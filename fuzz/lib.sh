@@ -4,8 +4,8 @@
 fuzz_build="$root/build/fuzz"
 # Runs of each target in scripts/test, beyond its seeds and regression inputs.
 fuzz_ci_runs=5000
-fuzz_targets=(settings_file_fuzz case_base_fuzz param_file_fuzz import_fuzz text_viewer_fuzz
-  cp1251_fuzz)
+fuzz_targets=(settings_file_fuzz case_base_fuzz param_file_fuzz import_fuzz report_lines_fuzz
+  text_viewer_fuzz cp1251_fuzz)
 
 # True when clang++ links a fuzz target with the sanitizers. Linking one tells it whatever folder
 # layout the installed clang keeps its runtimes in.

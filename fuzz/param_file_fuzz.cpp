@@ -1,6 +1,6 @@
 // A parameter file "*.par" from outside: a read that fails hands over nothing; parameters that
-// read decide without harm, save to a file that reads back to the same memory, and saving that
-// again gives the same bytes.
+// read decide without harm, save to a file whose every value reads back as the save wrote it, and
+// saving that again gives the same bytes.
 
 #include <cstdint>
 
@@ -8,6 +8,7 @@
 #include "algselect/core/param_file.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/same_matrix.h"
+#include "fuzz/saved_numbers.h"
 
 namespace {
 
@@ -37,6 +38,29 @@ std::array<std::optional<ParamVector>, 3> SomeTasks() {
     return tasks;
 }
 
+void ExpectMatrix(fuzz::SavedWalk& walk, const Matrix& saved, const Matrix& back) {
+    walk.Expect(std::to_string(saved.rows));
+    walk.Expect(std::to_string(saved.cols));
+    FUZZ_CHECK(back.rows == saved.rows && back.cols == saved.cols);
+    for (std::size_t k = 0; k < saved.data.size(); ++k) {
+        walk.ExpectValue(saved.data[k], back.data[k]);
+    }
+}
+
+// What was read from the first save is what that save wrote, value by value: for each class its
+// determinant, its centre and its inverse, each value at the file's precision.
+void CheckReadAsSaved(const std::string& first, const ClassTables& saved, const ClassTables& back) {
+    const auto texts = fuzz::SavedTexts(first, kParamFileHeader);
+    FUZZ_CHECK(texts);
+    fuzz::SavedWalk walk(*texts);
+    for (std::size_t c = 0; c < kClassCount; ++c) {
+        walk.ExpectValue(saved.ClassDeterminants[c], back.ClassDeterminants[c]);
+        ExpectMatrix(walk, saved.ClassCentres[c], back.ClassCentres[c]);
+        ExpectMatrix(walk, saved.ClassInvCovariances[c], back.ClassInvCovariances[c]);
+    }
+    FUZZ_CHECK(walk.AtEnd());
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -58,6 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string first = ParamFileText(read.tables);
     const ParamFileRead back = ParseParamFile(first);
     FUZZ_CHECK(back.status == FileReadStatus::Ok);
+    CheckReadAsSaved(first, read.tables, back.tables);
     const std::string second = ParamFileText(back.tables);
     FUZZ_CHECK(second == first);
     const ParamFileRead again = ParseParamFile(second);

@@ -1,14 +1,16 @@
 #pragma once
 // A strict UTF-8 decoder written apart from the suite's own, to judge it: the shortest form only,
-// no surrogates, nothing above U+10FFFF, no sequence cut short.
+// no surrogates, nothing above U+10FFFF, no sequence cut short. Code page 1251 as the C library
+// converts it.
 
+#include <iconv.h>
+
+#include <array>
 #include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "common/cp1251.h"
 
 namespace fuzz {
 
@@ -57,31 +59,79 @@ inline std::optional<std::u32string> DecodeStrictUtf8(std::string_view text) {
     return out;
 }
 
+// UTF-8 of a scalar value, by the encoding's own rule.
+inline std::string Utf8Of(char32_t cp) {
+    std::string s;
+    if (cp < 0x80) {
+        s += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        s += static_cast<char>(0xC0 | (cp >> 6));
+        s += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        s += static_cast<char>(0xE0 | (cp >> 12));
+        s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        s += static_cast<char>(0xF0 | (cp >> 18));
+        s += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+    return s;
+}
+
 inline bool IsStrictUtf8(std::string_view text) {
     return DecodeStrictUtf8(text).has_value();
 }
 
-// The byte of code page 1251 that carries the character, from the code page's own table read
-// byte by byte; nullopt for a character it does not carry (all of them lie below U+10000).
-inline std::optional<unsigned char> Cp1251Byte(char32_t cp) {
-    static const std::vector<int> byte_of = [] {
-        std::vector<int> table(0x10000, -1);
-        int carried = 0;
-        for (int b = 0; b < 256; ++b) {
-            const char byte = static_cast<char>(b);
-            if (const auto utf8 = common::cp1251_to_utf8(std::string_view(&byte, 1))) {
-                const auto text = DecodeStrictUtf8(*utf8);
-                if (!text || text->size() != 1 || (*text)[0] >= table.size()) {
-                    std::abort();
-                }
-                table[(*text)[0]] = b;
-                ++carried;
-            }
-        }
-        if (carried != 255) {
+// The character of each code page 1251 byte as the C library's own converter gives it; nullopt
+// for a byte it leaves undefined. The suite's table is judged by this one, never by itself.
+inline const std::array<std::optional<char32_t>, 256>& LibcCp1251Table() {
+    static const std::array<std::optional<char32_t>, 256> table = [] {
+        std::array<std::optional<char32_t>, 256> t{};
+        const iconv_t cd = iconv_open("UTF-8", "CP1251");
+        if (cd == reinterpret_cast<iconv_t>(-1)) {
             std::abort();
         }
-        return table;
+        for (int b = 0; b < 256; ++b) {
+            char in = static_cast<char>(b);
+            char out[8];
+            char* in_at = &in;
+            char* out_at = out;
+            std::size_t in_left = 1;
+            std::size_t out_left = sizeof out;
+            iconv(cd, nullptr, nullptr, nullptr, nullptr);
+            if (iconv(cd, &in_at, &in_left, &out_at, &out_left) == static_cast<std::size_t>(-1)) {
+                continue;
+            }
+            const auto text = DecodeStrictUtf8(std::string_view(out, sizeof out - out_left));
+            if (!text || text->size() != 1) {
+                std::abort();
+            }
+            t[static_cast<std::size_t>(b)] = (*text)[0];
+        }
+        iconv_close(cd);
+        return t;
+    }();
+    return table;
+}
+
+// The byte of code page 1251 that carries the character, by the C library's table; nullopt for a
+// character the code page does not carry.
+inline std::optional<unsigned char> Cp1251Byte(char32_t cp) {
+    // All of its characters lie below U+10000.
+    static const std::vector<int> byte_of = [] {
+        std::vector<int> reverse(0x10000, -1);
+        const auto& table = LibcCp1251Table();
+        for (std::size_t b = 0; b < table.size(); ++b) {
+            if (table[b]) {
+                if (*table[b] >= reverse.size() || reverse[*table[b]] >= 0) {
+                    std::abort();
+                }
+                reverse[*table[b]] = static_cast<int>(b);
+            }
+        }
+        return reverse;
     }();
     if (cp >= byte_of.size() || byte_of[cp] < 0) {
         return std::nullopt;

@@ -76,16 +76,6 @@ class ModalScript {
     // with message boxes whose count the test checks from seen().
     ModalScript& then_every(Step step) { return plan(std::nullopt, std::move(step), true); }
 
-    // Every step has run. Only for the tests that still check it by hand; the destructor checks.
-    bool finished() const {
-        for (const Planned& step : steps_) {
-            if (!step.repeats) {
-                return false;
-            }
-        }
-        return running_.empty();
-    }
-
     // Every modal window that came up, in order, expected or not.
     const std::vector<SeenWindow>& seen() const { return seen_; }
     void clear_seen() { seen_.clear(); }

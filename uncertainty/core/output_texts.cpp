@@ -10,9 +10,14 @@ std::optional<std::vector<std::string>> ReadReportLines(const std::filesystem::p
     if (!bytes) {
         return std::nullopt;
     }
+    return ReportLinesOf(*bytes);
+}
+
+std::vector<std::string> ReportLinesOf(std::string_view bytes) {
     // 0x98, the one byte code page 1251 leaves undefined, is shown as a question mark.
     std::string text;
-    for (char c : *bytes) {
+    text.reserve(bytes.size());
+    for (char c : bytes) {
         text += c == '\x98' ? '?' : c;
     }
     const std::string utf8 = common::to_utf8(text);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace uncertainty {
@@ -52,6 +53,8 @@ inline constexpr std::array<const char*, 14> kAboutLines = {
 // The lines of a report file, split at CR, LF or CR LF and converted from code page 1251; nullopt
 // when the file cannot be read.
 std::optional<std::vector<std::string>> ReadReportLines(const std::filesystem::path& path);
+// The same for the file's bytes.
+std::vector<std::string> ReportLinesOf(std::string_view bytes);
 
 // The vertical distance between printed lines: a sixtieth of the page height, rounded down.
 int PrintLineStep(int page_height);

@@ -90,6 +90,15 @@ QMargins HiddenEdges(int c) {
 
 }  // namespace
 
+void CloseFormsOfTheStudy(Program& program) {
+    if (program.SelGrfF != nullptr) {
+        program.SelGrfF->close();
+    }
+    if (program.GrafF != nullptr) {
+        program.GrafF->close();
+    }
+}
+
 // Seven values of every input.
 
 TInpgrfF::TInpgrfF(Program& program, QWidget* owner)
@@ -136,6 +145,11 @@ void TInpgrfF::Button1Click() {
         }
     }
     const SweepOutcome outcome = SweepPress(program_.state, texts, program_.separator);
+    if (!outcome.admitted) {
+        // The tables now hold the refused or half-computed values: a selection or chart form of an
+        // earlier study would chart them, and its charts would lead on to the decision.
+        CloseFormsOfTheStudy(program_);
+    }
     if (!outcome.failure.empty()) {
         ShowFailure(this, outcome.failure);
         return;

@@ -82,4 +82,8 @@ class TGrafF : public platform::Form {
     std::array<platform::Chart*, kOutputCount> charts_{};
 };
 
+// A study was refused or failed: its selection and chart forms still open were made for an earlier
+// study and close, so that only charts of an admitted study lead on to the decision.
+void CloseFormsOfTheStudy(Program& program);
+
 }  // namespace uncertainty

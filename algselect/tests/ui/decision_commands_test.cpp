@@ -26,13 +26,13 @@
 namespace algselect {
 namespace {
 
-using testing::ModalScript;
+using platform::testing::ModalScript;
 using testing::Record;
 using testing::Seen;
 using testing::Vector;
 
 // Picks the item of the file dialog and presses "OK".
-ModalScript::Action ChooseSource(int item, std::vector<QString>* items = nullptr) {
+ModalScript::Step ChooseSource(int item, std::vector<QString>* items = nullptr) {
     return [item, items](QWidget* modal) {
         auto* dialog = qobject_cast<TForm4*>(modal);
         ASSERT_NE(dialog, nullptr);
@@ -47,7 +47,7 @@ ModalScript::Action ChooseSource(int item, std::vector<QString>* items = nullptr
 }
 
 // Ticks the given tasks of the task dialog and presses "OK".
-ModalScript::Action ChooseTasks(bool partitioning, bool placement, bool routing) {
+ModalScript::Step ChooseTasks(bool partitioning, bool placement, bool routing) {
     return [=](QWidget* modal) {
         auto* dialog = qobject_cast<TForm3*>(modal);
         ASSERT_NE(dialog, nullptr);
@@ -81,7 +81,6 @@ ClassTables Centres() {
 class Decision : public ::testing::Test {
   protected:
     void SetUp() override {
-        testing::UiApp();
         testing::UseRussianLocale();
         program_ = std::filesystem::path(root_.path().toStdString()) / "TARVO3_CAD" / "Run";
         std::filesystem::create_directories(program_);
@@ -102,8 +101,9 @@ class Decision : public ::testing::Test {
         const auto path = std::filesystem::path(__FILE__).parent_path() / "../core/fixtures" / name;
         return common::read_file(path).value_or("");
     }
-    void Start() {
-        ModalScript script({Record(seen_)});
+    // The windows the start shows: none with NoneHelp and good or no default parameters.
+    void Start(std::vector<ModalScript::Step> windows = {}) {
+        ModalScript script(std::move(windows));
         form_ = std::make_unique<TForm1>(program_);
     }
     QString Field(int index) const { return form_->FieldEdit(index)->text(); }
@@ -111,12 +111,13 @@ class Decision : public ::testing::Test {
     std::optional<std::string> Report() const { return common::read_file(program_ / "znach3.txt"); }
 
     // The decision command with the file dialog (when it comes) and the task dialog answered.
-    void Prepare(std::vector<ModalScript::Action> answers) {
+    void Prepare(std::vector<ModalScript::Step> answers) {
         ModalScript script(std::move(answers));
         form_->N2->trigger();
     }
+    // The one window a launch ends in: the decision or the error that stops it.
     void Launch() {
-        ModalScript script({Record(seen_), Record(seen_)});
+        ModalScript script({Record(seen_)});
         form_->Button1->click();
     }
 
@@ -286,7 +287,7 @@ TEST_F(Decision, OnlyTheUncertaintyReportPresent) {
     Write("../../TARVO2_CAD/Run/znach2.txt", Fixture("znach2.txt"));
     std::filesystem::remove(program_ / "NoneHelp");
     Write("Help2.txt", common::to_cp1251("Выбор алгоритмов"));
-    Start();  // shows the missing Help1.txt's warning
+    Start({Record(seen_)});  // shows the missing Help1.txt's warning
     seen_.clear();
     std::vector<QString> items;
     Prepare({Record(seen_), ChooseSource(0, &items), ChooseTasks(false, true, false)});
@@ -463,7 +464,7 @@ TEST_F(Decision, ValuesTypedAfterARefusedLaunchSurviveTheNextTurnOfThePage) {
 
 TEST_F(Decision, ParametersReadLaterEnableTheCommandAfterAMalformedDefaultFile) {
     Write("default.par", common::to_cp1251("База параметров САПР ZOK версия 1.\r\n"));
-    Start();
+    Start({Record(seen_)});
     ASSERT_EQ(seen_.size(), 1u);
     ASSERT_FALSE(form_->N2->isEnabled());
     ASSERT_TRUE(WriteParamFile(program_ / "good.par", Centres()).ok());
@@ -472,7 +473,9 @@ TEST_F(Decision, ParametersReadLaterEnableTheCommandAfterAMalformedDefaultFile) 
         ModalScript script({[good](QWidget* modal) {
             auto* dialog = qobject_cast<QFileDialog*>(modal);
             ASSERT_NE(dialog, nullptr);
+            // The line too: a folder listing that arrives later would put back the preset name.
             dialog->selectFile(good);
+            dialog->findChild<QLineEdit*>("fileNameEdit")->setText(good);
             static_cast<QDialog*>(dialog)->accept();
         }});
         form_->Work_OpenParam->trigger();

@@ -28,7 +28,6 @@ const std::filesystem::path kData = std::filesystem::path(__FILE__).parent_path(
 class WindowLayout : public ::testing::Test {
   protected:
     void SetUp() override {
-        testing::UiApp();
         folder.WriteBytes("NoneHelp", "");
         form = std::make_unique<TForm1>(folder.path());
         settle(form.get());

@@ -197,7 +197,7 @@ TEST_F(MainWindow, ClampingMovesValuesToTheBoundsAndReportsBadText) {
     Field("Edit15")->setText("0,1");
     Field("Edit5")->setText("1,2,3");
     std::vector<QString> messages;
-    testing::ModalScript script({[&](QWidget* modal) {
+    platform::testing::ModalScript script({[&](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
         messages.push_back(box->windowTitle() + ": " + box->text());
         box->accept();
@@ -224,7 +224,7 @@ TEST_F(MainWindow, FieldOperations) {
 TEST_F(MainWindow, AboutBoxHasSixLines) {
     QString text;
     QString caption;
-    testing::ModalScript script({[&](QWidget* modal) {
+    platform::testing::ModalScript script({[&](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
         text = box->text();
         caption = box->windowTitle();

@@ -10,7 +10,6 @@
 #include <QTemporaryDir>
 #include <tuple>
 
-#include "algselect/tests/ui/seen_windows.h"
 #include "algselect/tests/ui/ui_test_support.h"
 #include "algselect/ui/main_window.h"
 #include "algselect/ui/source_choice_form.h"
@@ -20,9 +19,7 @@
 namespace algselect {
 namespace {
 
-using testing::ModalScript;
-using testing::Record;
-using testing::Seen;
+using platform::testing::ModalScript;
 
 // The report's lines with every decimal comma between two digits made a point.
 std::string WithPoints(std::string text) {
@@ -39,9 +36,8 @@ std::string WithPoints(std::string text) {
 class Separators : public ::testing::TestWithParam<std::tuple<bool, bool>> {
   protected:
     void SetUp() override {
-        testing::UiApp();
         if (point_locale) {
-            QLocale::setDefault(QLocale::c());
+            platform::SetUserLocale(QLocale::c());
         } else {
             testing::UseRussianLocale();
         }
@@ -64,7 +60,6 @@ class Separators : public ::testing::TestWithParam<std::tuple<bool, bool>> {
     std::filesystem::path program_;
     std::filesystem::path saved_ = std::filesystem::current_path();
     std::unique_ptr<TForm1> form_;
-    std::vector<Seen> seen_;
     const bool point_locale = std::get<0>(GetParam());
     const bool written_with_points = std::get<1>(GetParam());
 };
@@ -83,12 +78,11 @@ TEST_P(Separators, TheUncertaintyReportImportsWithTheLocalesSeparator) {
     ASSERT_FALSE(report.empty());
     Write("../../TARVO2_CAD/Run/znach2.txt", written_with_points ? WithPoints(report) : report);
     {
-        ModalScript script({Record(seen_)});
+        ModalScript none;  // NoneHelp and no parameters: a silent start
         form_ = std::make_unique<TForm1>(program_);
     }
     const char separator = point_locale ? '.' : ',';
     ASSERT_EQ(form_->DecSep, separator);
-    seen_.clear();
     ModalScript script({
         [](QWidget* modal) {
             auto* dialog = qobject_cast<TForm4*>(modal);
@@ -104,11 +98,10 @@ TEST_P(Separators, TheUncertaintyReportImportsWithTheLocalesSeparator) {
             dialog->CheckBox2->setChecked(false);
             dialog->Button1->click();
         },
-        Record(seen_),
     });
     form_->N2->trigger();
-    // No reading error: Tx 24 × Ty 30 × 0.005 = 3.6, n 2.29, the element count 15 × 8.
-    EXPECT_TRUE(seen_.empty());
+    // No reading error (the script takes no further window): Tx 24 × Ty 30 × 0.005 = 3.6, n 2.29,
+    // the element count 15 × 8.
     EXPECT_EQ(Field(18), QString("3.6").replace('.', separator));
     EXPECT_EQ(Field(17), QString("2.29").replace('.', separator));
     EXPECT_EQ(Field(21), "9");

@@ -16,7 +16,7 @@ struct Seen {
 };
 
 // Records the window's title and text (message box text, or the viewer's memo) and closes it.
-inline ModalScript::Action Record(std::vector<Seen>& seen) {
+inline platform::testing::ModalScript::Step Record(std::vector<Seen>& seen) {
     return [&seen](QWidget* modal) {
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             seen.push_back({box->windowTitle(), box->text()});

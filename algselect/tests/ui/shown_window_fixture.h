@@ -15,7 +15,6 @@ namespace algselect::testing {
 class ShownMainWindow : public ::testing::Test {
   protected:
     void SetUp() override {
-        UiApp();
         UseRussianLocale();
         folder.WriteBytes("NoneHelp", "");
         form = std::make_unique<TForm1>(folder.path());

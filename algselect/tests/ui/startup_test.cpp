@@ -16,19 +16,17 @@
 namespace algselect {
 namespace {
 
-using testing::ModalScript;
+using platform::testing::ModalScript;
 using testing::Record;
 using testing::Seen;
 
 class Startup : public ::testing::Test {
   protected:
-    void SetUp() override {
-        testing::UiApp();
-        testing::UseRussianLocale();
-    }
+    void SetUp() override { testing::UseRussianLocale(); }
 
-    std::unique_ptr<TForm1> Start() {
-        ModalScript script({Record(seen), Record(seen), Record(seen)});
+    // The start with as many windows (help, errors) recorded and closed as it is to show.
+    std::unique_ptr<TForm1> Start(std::size_t windows) {
+        ModalScript script(std::vector<ModalScript::Step>(windows, Record(seen)));
         return std::make_unique<TForm1>(folder.path());
     }
 
@@ -38,7 +36,7 @@ class Startup : public ::testing::Test {
 
 TEST_F(Startup, SilentWithNoneHelpAndNoDefaultParameters) {
     folder.WriteBytes("NoneHelp", "");
-    auto form = Start();
+    auto form = Start(0);
     EXPECT_TRUE(seen.empty());
     EXPECT_TRUE(form->N2->isEnabled());
     EXPECT_TRUE(form->Teach_SaveParam->isEnabled());
@@ -58,7 +56,7 @@ TEST_F(Startup, SilentWithNoneHelpAndNoDefaultParameters) {
 
 TEST_F(Startup, ShowsHelp1FromTheProgramsFolderUnlessNoneHelp) {
     folder.WriteText("Help1.txt", "Первая строка\r\nВторая\r\n");
-    auto form = Start();
+    auto form = Start(1);
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].title, "Помощь:");
     EXPECT_EQ(seen[0].text, "Первая строка\r\r\nВторая\r\r\n");
@@ -66,7 +64,7 @@ TEST_F(Startup, ShowsHelp1FromTheProgramsFolderUnlessNoneHelp) {
 }
 
 TEST_F(Startup, MissingHelp1ShowsTheViewersWarning) {
-    auto form = Start();
+    auto form = Start(1);
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].text,
               "   Входной файл испорчен! Возможно, \r\nнекоторые файлы удалены. Восстановите "
@@ -76,7 +74,7 @@ TEST_F(Startup, MissingHelp1ShowsTheViewersWarning) {
 TEST_F(Startup, MalformedDefaultParametersAreReportedAndKeepTheDecisionOff) {
     folder.WriteBytes("NoneHelp", "");
     folder.WriteText("default.par", "База параметров САПР ZOK версия 1.\r\n");
-    auto form = Start();
+    auto form = Start(1);
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].title, "Error");
     EXPECT_EQ(seen[0].text, "Неправильный формат файла");
@@ -88,7 +86,7 @@ TEST_F(Startup, MalformedDefaultParametersAreReportedAndKeepTheDecisionOff) {
 TEST_F(Startup, ShortDefaultParametersAreAReadErrorAndTheHelpStillFollows) {
     folder.WriteText("default.par", "База параметров САПР ZOK версия 1.1\r\n1 1 9 1 2 3 ");
     folder.WriteText("Help1.txt", "Помощь");
-    auto form = Start();
+    auto form = Start(2);
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0].text, "Ошибка при чтении файла");
     EXPECT_EQ(seen[1].text, "Помощь");
@@ -100,7 +98,7 @@ TEST_F(Startup, FifosInTheFolderAreFilesThatCannotBeOpenedAndNeverBlockTheStart)
     common::testing::Fifo help(folder.path() / "Help1.txt");
     common::testing::Fifo parameters(folder.path() / "default.par");
     ASSERT_TRUE(none_help.made() && help.made() && parameters.made());
-    auto form = Start();
+    auto form = Start(1);
     // No NoneHelp, so the help comes, and with no Help1.txt it is the viewer's warning; no
     // default.par either, so the decision is offered.
     ASSERT_EQ(seen.size(), 1u);
@@ -123,7 +121,7 @@ TEST_F(Startup, ADefaultFileTooLargeForMemoryIsAReadErrorAndTheStartEndsAsAlways
         GTEST_SKIP() << "no sparse files here: " << error.message();
     }
     folder.WriteText("Help1.txt", "Помощь");
-    auto form = Start();
+    auto form = Start(2);
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0].title, "Error");
     EXPECT_EQ(seen[0].text, "Ошибка при чтении файла");
@@ -151,7 +149,7 @@ TEST_F(Startup, GoodDefaultParametersAreReadSilently) {
         tables.ClassDeterminants[static_cast<std::size_t>(c)] = 2;
     }
     ASSERT_TRUE(WriteParamFile(folder.path() / "default.par", tables).ok());
-    auto form = Start();
+    auto form = Start(0);
     EXPECT_TRUE(seen.empty());
     EXPECT_TRUE(form->N2->isEnabled());
     EXPECT_TRUE(form->Teach_SaveParam->isEnabled());
@@ -164,7 +162,7 @@ TEST_F(Startup, TheShippedFilesStartTheProgramWithItsParametersAndHelp) {
     for (const auto& entry : std::filesystem::directory_iterator(data)) {
         std::filesystem::copy_file(entry.path(), folder.path() / entry.path().filename());
     }
-    auto form = Start();
+    auto form = Start(1);
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].title, "Помощь:");
     EXPECT_TRUE(seen[0].text.startsWith("   Программа выбора рациональных алгоритмов\r\r\n"));

@@ -26,7 +26,7 @@
 namespace algselect {
 namespace {
 
-using testing::ModalScript;
+using platform::testing::ModalScript;
 using testing::Vector;
 
 struct Seen {
@@ -45,7 +45,7 @@ int ProgressValue() {
 }
 
 // Records a message box or a viewer and closes it.
-ModalScript::Action Record(std::vector<Seen>& seen) {
+ModalScript::Step Record(std::vector<Seen>& seen) {
     return [&seen](QWidget* modal) {
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             seen.push_back({box->windowTitle(), box->text(), ProgressValue()});
@@ -61,7 +61,7 @@ ModalScript::Action Record(std::vector<Seen>& seen) {
 }
 
 // Types the path into the file dialog and accepts it.
-ModalScript::Action Choose(const std::filesystem::path& path) {
+ModalScript::Step Choose(const std::filesystem::path& path) {
     return [path](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         ASSERT_NE(dialog, nullptr);
@@ -75,7 +75,7 @@ ModalScript::Action Choose(const std::filesystem::path& path) {
 }
 
 // Answers the file dialog's question whether to replace an existing file with Yes.
-ModalScript::Action ConfirmReplace(std::vector<Seen>& seen) {
+ModalScript::Step ConfirmReplace(std::vector<Seen>& seen) {
     return [&seen](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
         ASSERT_NE(box, nullptr);
@@ -113,13 +113,16 @@ class Teaching : public testing::ShownMainWindow {
     }
 
     // Runs a menu item with the modal windows it opens handled in turn.
-    void Trigger(QAction* item, std::vector<ModalScript::Action> actions) {
+    void Trigger(QAction* item, std::vector<ModalScript::Step> actions) {
         ModalScript script(std::move(actions));
         item->trigger();
     }
 
-    void OpenBase(const std::string& name) {
-        Trigger(form->Teach_OpenBD, {Choose(Path(name)), Record(seen), Record(seen)});
+    // Opens the base through the file dialog; `after` takes the windows the opening shows.
+    void OpenBase(const std::string& name, std::vector<ModalScript::Step> after = {}) {
+        std::vector<ModalScript::Step> steps{Choose(Path(name))};
+        steps.insert(steps.end(), after.begin(), after.end());
+        Trigger(form->Teach_OpenBD, std::move(steps));
     }
 
     QString FieldText(int index) const { return form->FieldEdit(index)->text(); }
@@ -140,7 +143,7 @@ TEST_F(Teaching, OpeningABaseShowsHelp3AndBrowsesItsFirstRecord) {
     std::filesystem::remove(Path("NoneHelp"));
     folder.WriteText("Help3.txt", "Справка по базе");
     WriteBase("cases.bd", PartitioningCases());
-    OpenBase("cases.bd");
+    OpenBase("cases.bd", {Record(seen)});
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].title, "Помощь:");
     EXPECT_EQ(seen[0].text, "Справка по базе");
@@ -255,7 +258,7 @@ TEST_F(Teaching, AFileThatDoesNotReadLeavesTheBaseInMemory) {
     for (const Case& c : cases) {
         folder.WriteBytes(c.name, c.bytes);
         seen.clear();
-        OpenBase(c.name);
+        OpenBase(c.name, {Record(seen)});
         ASSERT_EQ(seen.size(), 1u) << c.name;
         EXPECT_EQ(seen[0].title, "Error");
         EXPECT_EQ(seen[0].text, c.message) << c.name;
@@ -263,7 +266,7 @@ TEST_F(Teaching, AFileThatDoesNotReadLeavesTheBaseInMemory) {
         EXPECT_EQ(form->Cases.lists[2].at(0).data[0], 300);
     }
     seen.clear();
-    OpenBase("absent.bd");
+    OpenBase("absent.bd", {Record(seen)});
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].text, "Ошибка при чтении файла");
 }
@@ -363,7 +366,7 @@ TEST_F(Teaching, OpeningParametersReplacesAllClassesOrNone) {
     EXPECT_EQ(form->Tables.ClassDeterminants[4], 3);
     EXPECT_EQ(form->Tables.ClassCentres[0].data[0], 0);
 
-    Trigger(form->Work_OpenParam, {Choose(Path("absent.par")), Record(seen)});
+    Trigger(form->Work_OpenParam, {Choose(Path("absent.par"))});
     EXPECT_EQ(seen.size(), 1u);  // nothing visible
     EXPECT_EQ(form->Tables.ClassDeterminants[4], 3);
 
@@ -386,7 +389,7 @@ TEST_F(Teaching, SavingWithNoParametersInMemoryIsRefusedAndWritesNothing) {
             Record(seen)(modal);
         }
     };
-    Trigger(form->Teach_SaveParam, {choose_or_record, choose_or_record});
+    Trigger(form->Teach_SaveParam, {choose_or_record});
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].title, "Error");
     EXPECT_EQ(seen[0].text,

@@ -17,7 +17,6 @@ namespace {
 class Viewer : public ::testing::Test {
   protected:
     void SetUp() override {
-        testing::UiApp();
         form = std::make_unique<TForm2>();
         form->show();
         form->activateWindow();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -90,6 +91,43 @@ TEST_F(Charts, RepeatedValuesKeepTheirPlacesAndBackStartsFromB) {
     program.SelGrfF->Button2->click();
     EXPECT_EQ(program.GrafF, shown);
     EXPECT_FALSE(run.main->N3->isEnabled());
+}
+
+// A study that is refused (B of 97) or fails (Nx of 000 divides by zero) leaves the tables with
+// its values: the selection form and the chart form of the earlier, admitted study close, so that
+// no chart of those values is drawn and no chart leads on to the decision.
+TEST_F(Charts, ARefusedOrFailedStudyClosesTheFormsOfTheEarlierOne) {
+    struct Case {
+        int k, p;
+        const char* text;
+        bool charts_open;  // the earlier study got as far as its charts
+        bool error_box;
+    };
+    for (const Case c : {Case{SW_B, 3, "97", false, false}, Case{SW_Nx, 2, "000", true, true}}) {
+        SCOPED_TRACE(c.text);
+        TSelGrfF* choice = StudyDone();
+        ASSERT_TRUE(choice->isVisible());
+        QPointer<QWidget> later = choice;
+        if (c.charts_open) {
+            choice->Button1->click();
+            later = program.GrafF.data();
+        }
+        ASSERT_TRUE(later->isVisible());
+        boxes.clear_seen();
+
+        run.main->N7->trigger();
+        TInpgrfF* study = program.InpgrfF;
+        study->Field(c.k, c.p)->SetText(c.text);
+        study->Button1->click();
+        ASSERT_EQ(boxes.seen().size(), 1u);
+        EXPECT_EQ(boxes.seen().front().error_icon, c.error_box);
+        EXPECT_TRUE(study->isVisible());
+        EXPECT_TRUE(later == nullptr || !later->isVisible());
+        EXPECT_TRUE(program.SelGrfF == nullptr || !program.SelGrfF->isVisible());
+        EXPECT_TRUE(program.GrafF == nullptr || !program.GrafF->isVisible());
+        EXPECT_FALSE(run.main->N3->isEnabled());
+        study->close();
+    }
 }
 
 }  // namespace

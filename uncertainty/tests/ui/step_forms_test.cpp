@@ -314,6 +314,42 @@ TEST_F(StepForms, StudyRefusesOutOfRangeValuesAfterItsModelRuns) {
     EXPECT_TRUE(study->isVisible());
 }
 
+// Every box stands centred over the form that raised it, or over the main form when that form is
+// not shown: the report screen is still being made when it finds no report, and the entry form of
+// the design solutions is closed when it says what comes next. The main form stands away from the
+// screen's centre, where the step forms open.
+TEST_F(StepForms, EveryMessageStandsCentredOverItsFormOrTheMainForm) {
+    run.main->move(run.main->x() + 150, run.main->y() + 90);
+    const auto centred_over = [](const platform::testing::SeenWindow& box, const QWidget* form) {
+        return (box.centre - form->frameGeometry().center()).manhattanLength() <= 2;
+    };
+
+    run.main->N9->setEnabled(true);
+    run.main->N9->trigger();
+    ASSERT_EQ(boxes.seen().size(), 1u);
+    EXPECT_TRUE(boxes.seen()[0].error_icon);
+    EXPECT_TRUE(centred_over(boxes.seen()[0], run.main));
+    program.ScreenF->close();
+
+    boxes.clear_seen();
+    TInputxF* x = OpenX();
+    x->MaskEdit1->SetText("1");
+    x->Button1->click();
+    ASSERT_EQ(boxes.seen().size(), 1u);
+    EXPECT_EQ(boxes.seen()[0].text, "Далее необходимо ввести сочетания неопределенных факторов");
+    EXPECT_TRUE(centred_over(boxes.seen()[0], run.main));
+
+    boxes.clear_seen();
+    run.main->N7->setEnabled(true);
+    run.main->N7->trigger();
+    TInpgrfF* study = program.InpgrfF;
+    study->move(20, 20);
+    study->Field(1, 4)->SetText("97");
+    study->Button1->click();
+    ASSERT_EQ(boxes.seen().size(), 1u);
+    EXPECT_TRUE(centred_over(boxes.seen()[0], study));
+}
+
 TEST_F(StepForms, ReportScreenWithoutAReportAndTheAboutText) {
     run.main->N9->setEnabled(true);
     run.main->N9->trigger();
