@@ -39,14 +39,12 @@ class GraphicsWindow : public QWidget {
     bool set_background_colour(int index);
     bool set_colour(int index);
     bool set_text_colour(int index);
-    int background_colour() const { return background_; }
     int colour() const { return colour_; }
 
     // Fills the whole window with the background colour; the text position goes back to 1, 1.
     void clear();
 
     void set_line_style(std::uint16_t mask) { line_style_ = mask; }
-    std::uint16_t line_style() const { return line_style_; }
 
     // The viewport: pixel positions are counted from its upper left corner and drawing is clipped
     // to it. Edges are included; they are put in order and cut to the window.
