@@ -369,6 +369,31 @@ TEST_F(Save, ReasonsOfRights) {
     EXPECT_EQ(entries(sticky), 1);
 }
 
+TEST_F(Save, AFolderThatCannotBeListedStillTakesTheFileAndIsSynced) {
+    const Users users;
+    const fs::path drop = dir / "drop";
+    fs::create_directory(drop);
+    ::chmod(drop.c_str(), 0333);  // write and pass through, no listing
+    const std::string answer = run_in_child([&]() -> std::string {
+        const std::string refused = common::testing::become_user(users.saver, users.own_group, {});
+        if (!refused.empty()) {
+            return refused;
+        }
+        bool synced = false;
+        common::testing::SaveProbe probe([&](SaveStep step, int) {
+            synced = synced || step == SaveStep::SyncFolder;
+            return 0;
+        });
+        const common::WriteOutcome outcome = common::write_file_atomic(drop / "znach2.txt", "x");
+        return outcome.ok() && synced ? "saved" : common::save_failure_reason(outcome);
+    });
+    if (answer.rfind(kSkip, 0) == 0) {
+        GTEST_SKIP() << answer;
+    }
+    EXPECT_EQ(answer, "saved");
+    EXPECT_EQ(common::read_file(drop / "znach2.txt"), "x");
+}
+
 TEST_F(Save, TheGroupStaysWheneverTheSaverMayGiveIt) {
     const Users users;
     const fs::path shared = dir / "shared";
