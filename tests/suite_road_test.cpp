@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -23,6 +24,8 @@
 #include "forecast/ui/app_context.h"
 #include "forecast/ui/input_dialogs.h"
 #include "forecast/ui/routines.h"
+#include "platform/app/application.h"
+#include "platform/app/user_locale.h"
 #include "platform/frame/frame.h"
 #include "platform/testing/modal_driver.h"
 #include "platform/testing/qt_application.h"
@@ -134,16 +137,16 @@ class SuiteRoad : public ::testing::Test {
         }
     }
 
+    void DecideTheAlgorithms(QChar sep);
+
     QTemporaryDir dir_;
     fs::path root_, forecast_run_, select_run_;
     fs::path saved_ = fs::current_path();
 };
 
-TEST_F(SuiteRoad, TheRankedSolutionsDecideTheAlgorithms) {
-    WriteOptimalSolutions();
-    ASSERT_TRUE(fs::exists(forecast_run_ / "OPTZNACH.txt"));
-
-    algselect::testing::UseRussianLocale();
+// TARVO3_CAD imports "OPTZNACH.txt" into fields that carry the user's separator `sep`, decides
+// with its shipped parameters and writes "znach3.txt" with points.
+void SuiteRoad::DecideTheAlgorithms(QChar sep) {
     algselect::TForm1 form(select_run_);
     ASSERT_TRUE(form.Tables.filled) << "the shipped default.par was not read";
     {
@@ -174,7 +177,8 @@ TEST_F(SuiteRoad, TheRankedSolutionsDecideTheAlgorithms) {
         {0, "2"},  {7, "2"},     {15, "2"},  {8, "4"},    {16, "4"},   {18, "2,25"}, {12, "24,91"},
         {21, "7"}, {13, "1,25"}, {4, "2,3"}, {11, "2,3"}, {17, "2,3"}, {5, "5"}};
     for (const auto& [index, text] : imported) {
-        EXPECT_EQ(form.FieldEdit(index)->text(), text) << "field " << index;
+        EXPECT_EQ(form.FieldEdit(index)->text(), QString(text).replace(',', sep))
+            << "field " << index;
     }
 
     // The designer completes what the file does not give, at each field's lowest value.
@@ -182,7 +186,7 @@ TEST_F(SuiteRoad, TheRankedSolutionsDecideTheAlgorithms) {
         QLineEdit* edit = form.FieldEdit(i);
         if (edit->text().isEmpty()) {
             edit->setText(QString::number(algselect::FieldMin[static_cast<std::size_t>(i)])
-                              .replace('.', ','));
+                              .replace('.', sep));
         }
     }
     for (auto* combo : {form.ComboBox2, form.ComboBox3, form.ComboBox5, form.ComboBox7}) {
@@ -210,6 +214,31 @@ TEST_F(SuiteRoad, TheRankedSolutionsDecideTheAlgorithms) {
           "оптимальный алгоритм трассировки: \""}) {
         EXPECT_NE(text.find(line), std::string::npos) << line;
     }
+}
+
+TEST_F(SuiteRoad, TheRankedSolutionsDecideTheAlgorithms) {
+    WriteOptimalSolutions();
+    ASSERT_TRUE(fs::exists(forecast_run_ / "OPTZNACH.txt"));
+    algselect::testing::UseRussianLocale();
+    DecideTheAlgorithms(',');
+}
+
+// The programs make Qt's own locale Russian for its dialogs; the numbers they read and write keep
+// the system's rules: tarvo_cad's file keeps its bytes, TARVO3_CAD's fields the system's separator.
+TEST_F(SuiteRoad, QtsRussianLocaleMovesNoNumberOfThePrograms) {
+    QLocale::setDefault(QLocale::system());
+    platform::SetUserLocale(QLocale::system());
+    WriteOptimalSolutions();
+    const auto before = common::read_file(forecast_run_ / "OPTZNACH.txt");
+    ASSERT_TRUE(before);
+    fs::remove_all(forecast_run_);
+    fs::create_directories(forecast_run_);
+
+    platform::SetUpProgram();
+    ASSERT_EQ(QLocale().language(), QLocale::Russian);
+    WriteOptimalSolutions();
+    EXPECT_EQ(common::read_file(forecast_run_ / "OPTZNACH.txt"), before);
+    DecideTheAlgorithms(QLocale::system().decimalPoint() == "," ? ',' : '.');
 }
 
 }  // namespace

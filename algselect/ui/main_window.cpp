@@ -38,14 +38,6 @@ TForm1::TForm1(const std::filesystem::path& program_folder, QWidget* parent)
     setObjectName("Form1");
     setWindowTitle("Программа принятия проектных решений - by ZOK");
     BuildMenu();
-    BuildTabs();
-    BuildPanels();
-    SetTabOrder();
-    StatusBar1 = new platform::StatusBar("StatusBar1", this);
-    StatusBar1->SetPanelText(
-        "Добро пожаловать в программу выбора оптимальных алгоритмов САПР ЗАРН ЭВА, сделанную "
-        "ZOK!");
-    setStatusBar(StatusBar1);
     resize(546, 373);
 
     const QString folder = QString::fromStdString(program_folder_.string());
@@ -64,7 +56,17 @@ TForm1::TForm1(const std::filesystem::path& program_folder, QWidget* parent)
     SaveDialog2.DefaultExt = "par";
     SaveDialog2.Filter = OpenDialog2.Filter;
 
+    // The help of the start comes before the main window and needs nothing of it but the menu's
+    // items, so the tabs, the panels and the status bar are made once it has been shown.
     Run(&TForm1::FormCreate);
+    BuildTabs();
+    BuildPanels();
+    SetTabOrder();
+    StatusBar1 = new platform::StatusBar("StatusBar1", this);
+    StatusBar1->SetPanelText(
+        "Добро пожаловать в программу выбора оптимальных алгоритмов САПР ЗАРН ЭВА, сделанную "
+        "ZOK!");
+    setStatusBar(StatusBar1);
 }
 
 TForm1::~TForm1() = default;

@@ -2,12 +2,12 @@
 
 #include <QDesktopServices>
 #include <QDir>
-#include <QLocale>
 #include <QUrl>
 
 #include "algselect/core/text_viewer.h"
 #include "algselect/ui/main_window.h"
 #include "algselect/ui/text_viewer_form.h"
+#include "platform/app/user_locale.h"
 #include "platform/forms/handler_guard.h"
 #include "platform/forms/message_box.h"
 
@@ -15,9 +15,10 @@ namespace algselect {
 
 namespace {
 
-// The user's decimal separator: the second character of the locale's text for 1.1.
+// The user's decimal separator: the second character of the user's locale's text for 1.1 (Qt's
+// own default locale is Russian whatever the user's is).
 char LocaleDecimalSeparator() {
-    const QString text = QLocale().toString(1.1);
+    const QString text = platform::UserLocale().toString(1.1);
     if (text.size() >= 2 && text[1].unicode() < 128 && !text[1].isDigit()) {
         return static_cast<char>(text[1].unicode());
     }

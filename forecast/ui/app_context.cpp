@@ -1,6 +1,6 @@
 #include "forecast/ui/app_context.h"
 
-#include <cassert>
+#include <stdexcept>
 
 #include "forecast/ui/input_dialogs.h"
 #include "forecast/ui/ranking_dialogs.h"
@@ -26,7 +26,12 @@ AppContext::~AppContext() {
 }
 
 AppContext& app() {
-    assert(g_current != nullptr);
+    // Checked in every build: a routine run without the program's windows must not read through
+    // a null context.
+    if (g_current == nullptr) {
+        throw std::logic_error(
+            "Внутренняя ошибка: данные программы ещё не созданы или уже удалены");
+    }
     return *g_current;
 }
 

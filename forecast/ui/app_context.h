@@ -24,6 +24,7 @@ class AppContext {
 };
 
 // The context of the running program; there is exactly one while the program's windows exist.
+// Throws std::logic_error when there is none.
 AppContext& app();
 
 }  // namespace forecast::ui

@@ -1,5 +1,7 @@
 #include "platform/app/application.h"
 
+#include "platform/app/user_locale.h"
+
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -62,6 +64,7 @@ QIcon ProgramIcon() {
 
 void SetUpProgram() {
     UseRussianQtTexts();
+    UseRussianQtFormats();
     QApplication::setWindowIcon(ProgramIcon());
 }
 

@@ -14,7 +14,7 @@ bool UseRussianQtTexts();
 // The plain icon of the suite, drawn at run time: a module board with one chip on it.
 QIcon ProgramIcon();
 
-// Both of the above, for a program's main.
+// Both of the above and Qt's formats in Russian (user_locale.h), for a program's main.
 void SetUpProgram();
 
 }  // namespace platform

@@ -115,7 +115,10 @@ Chart::Chart(const QString& name, int column_count, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view_);
+    // The view comes with a chart of its own, which it hands back, not deletes, when replaced.
+    QChart* made_by_view = view_->chart();
     view_->setChart(chart_);
+    delete made_by_view;
     chart_->legend()->hide();
     // Seven value texts of up to seven characters share the bottom axis of a small chart: with
     // the default margins and label size the axis elides them all to "...".
@@ -252,3 +255,6 @@ void Chart::resizeEvent(QResizeEvent* event) {
 }
 
 }  // namespace platform
+
+// The chart's meta-object stays with it, so a program that uses no chart links no chart library.
+#include "moc_chart.cpp"

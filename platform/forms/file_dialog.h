@@ -32,6 +32,9 @@ class FileDialog {
     QString name_;
 };
 
+// A file size as the dialogs show it, in Russian: "1 байт", "3 байта", "12 байт", "120,6 КБ".
+QString RussianFileSize(qint64 bytes);
+
 // The dialog's name filters for a filter list: "Все файлы|*.*" becomes "Все файлы (*)", since
 // "*.*" means every file.
 QStringList NameFilters(const QString& filter);

@@ -14,7 +14,6 @@ class Form : public QWidget {
 
     // Shows the form without blocking the caller.
     void ShowModeless();
-    void Close() { close(); }
 
   protected:
     void showEvent(QShowEvent* event) override;

@@ -19,8 +19,6 @@ class MaskEdit : public QLineEdit {
     void SetText(const QString& text);
     void SetReadOnly(bool read_only) { setReadOnly(read_only); }
 
-    const QString& EditMask() const { return mask_; }
-
   protected:
     // Entered by the keyboard or with its window, the field selects its text so that typing
     // replaces it from the first position; a click places the cursor where it points.

@@ -43,18 +43,26 @@ Memo::Memo(const QString& name, QWidget* parent) : QPlainTextEdit(parent) {
     // Read-only, yet it takes the focus so that typing reaches its key filter.
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     setFocusPolicy(Qt::StrongFocus);
+    // The text box scrolls by lines but keeps its document margin above the first line only, so
+    // once scrolled the area would begin on a whole line and end on part of one. The margin moves
+    // outside the text area instead, which then always shows whole lines.
+    const int margin = static_cast<int>(document()->documentMargin());
+    document()->setDocumentMargin(0);
+    setViewportMargins(margin, margin, 0, 0);
+    setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
 }
 
 QSize Memo::SizeFor(int columns, int rows) const {
     const QFontMetrics metrics(font());
-    const int document_margin = static_cast<int>(document()->documentMargin());
+    const int margin = viewportMargins().top();
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-    // The cursor's width and a pixel of rounding stay free at the end of the longest line.
-    int width = metrics.horizontalAdvance(QString(columns, QLatin1Char('0'))) +
-                2 * document_margin + 2 * frameWidth() + 2 + cursorWidth();
-    // Below the last line the text box draws the top of the next one into its margin, so the
-    // visible area ends right after the last whole line: only the top margin is added.
-    int height = rows * metrics.lineSpacing() + document_margin + 2 * frameWidth();
+    // Left of the text area lies the margin; inside it the text box keeps two margins' width free
+    // beyond the longest line, and the cursor's width and a pixel of rounding.
+    int width = metrics.horizontalAdvance(QString(columns, QLatin1Char('0'))) + 3 * margin +
+                2 * frameWidth() + 2 + cursorWidth();
+    // Above the text area lies the margin; the area itself holds exactly `rows` lines.
+    int height = rows * metrics.lineSpacing() + margin + 2 * frameWidth();
     if (verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) {
         width += bar;
     }

@@ -33,7 +33,6 @@ class Printer {
 
     // The canvas font: the name changes, the size stays.
     void SetFontName(const QString& name);
-    QString FontName() const { return font_.families().value(0); }
     // Height and width of the printable area of a page in device pixels; needs a running job.
     int PageHeight() const;
     int PageWidth() const;

@@ -77,7 +77,7 @@ void Frame::request_maximised(bool frame_window, bool main_window) {
 bool Frame::delete_menu(int menu, int item) {
     const bool done = menus_.remove(menu, item);
     if (done) {
-        rebuild_menu_bar();
+        menus_changed();
     }
     return done;
 }
@@ -86,7 +86,7 @@ bool Frame::insert_menu(int menu, int item, MenuItemKind kind, std::string text,
                         MenuRoutine routine) {
     const bool done = menus_.insert(menu, item, kind, std::move(text), std::move(routine));
     if (done) {
-        rebuild_menu_bar();
+        menus_changed();
     }
     return done;
 }
@@ -104,6 +104,10 @@ MenuRoutine Frame::tile_routine() {
 }
 
 QMenuBar* Frame::menu_bar() const {
+    // The bar a caller looks at shows the table as it stands; building it is no change of state.
+    if (menu_bar_stale_) {
+        const_cast<Frame*>(this)->rebuild_menu_bar();
+    }
     return window_->menuBar();
 }
 
@@ -111,7 +115,16 @@ QWidget* Frame::client_area() const {
     return area_;
 }
 
+void Frame::menus_changed() {
+    if (shown_) {
+        rebuild_menu_bar();
+    } else {
+        menu_bar_stale_ = true;
+    }
+}
+
 void Frame::rebuild_menu_bar() {
+    menu_bar_stale_ = false;
     QMenuBar* bar = window_->menuBar();
     bar->clear();
     const auto& menus = menus_.menus();
@@ -167,6 +180,10 @@ bool Frame::run_menu_routine(int menu, int item) {
 }
 
 void Frame::start(bool settings_ok, const std::function<void()>& main_program) {
+    shown_ = true;
+    if (menu_bar_stale_) {
+        rebuild_menu_bar();
+    }
     if (frame_maximised_) {
         window_->showMaximized();
     } else {

@@ -93,6 +93,9 @@ class Frame {
     QWidget* client_area() const;
 
   private:
+    // Before the frame is shown, the menu bar is built once from the whole table, not once for
+    // every change of the menu set-up.
+    void menus_changed();
     void rebuild_menu_bar();
     QMdiSubWindow* host_of(const GraphicsWindow& window) const;
     QSize default_window_size() const;
@@ -106,6 +109,8 @@ class Frame {
     QPointer<QMdiSubWindow> last_unit_;
     QPointer<GraphicsWindow> current_;
     MenuTable menus_;
+    bool shown_ = false;
+    bool menu_bar_stale_ = false;
     bool frame_maximised_ = false;
     bool main_maximised_ = false;
     bool routine_running_ = false;

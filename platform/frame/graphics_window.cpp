@@ -16,7 +16,7 @@ namespace {
 
 // The text font: a fixed-pitch face as large as fits a cell of 8 by 16 pixels, so the text grid
 // stays the same whatever face is installed.
-QFont text_font() {
+QFont fixed_cell_font() {
     FontRequest request;
     request.face = "Courier New";
     request.fixed_pitch = true;
@@ -35,18 +35,29 @@ QFont text_font() {
 }  // namespace
 
 GraphicsWindow::GraphicsWindow(QSize default_size, QWidget* parent)
-    : QWidget(parent),
-      default_size_(default_size.isValid() ? default_size : QSize(640, 480)),
-      text_font_(text_font()) {
-    FontRequest request;
-    request.face = "Arial";
-    request.best_fit = true;
-    request.height = 14;
-    graphic_font_ = *font_for(request);
+    : QWidget(parent), default_size_(default_size.isValid() ? default_size : QSize(640, 480)) {
     image_ = QImage(default_size_, QImage::Format_RGB32);
     image_.fill(colour_of(background_));
     reset_drawing_state();
     setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+const QFont& GraphicsWindow::graphic_font() {
+    if (!graphic_font_) {
+        FontRequest request;
+        request.face = "Arial";
+        request.best_fit = true;
+        request.height = 14;
+        graphic_font_ = font_for(request);
+    }
+    return *graphic_font_;
+}
+
+const QFont& GraphicsWindow::text_font() {
+    if (!text_font_) {
+        text_font_ = fixed_cell_font();
+    }
+    return *text_font_;
 }
 
 QColor GraphicsWindow::colour_of(int index) const {
@@ -196,7 +207,7 @@ bool GraphicsWindow::select_font(std::string_view font_text) {
     if (!font) {
         return false;
     }
-    graphic_font_ = *font;
+    graphic_font_ = font;
     return true;
 }
 
@@ -205,12 +216,13 @@ void GraphicsWindow::out_gtext(std::string_view utf8) {
         return;
     }
     const QString text = to_qstring(utf8);
-    const QFontMetrics metrics(graphic_font_);
+    const QFont& font = graphic_font();
+    const QFontMetrics metrics(font);
     const QPointF corner(std::round(cur_x_), std::round(cur_y_));
     QPainter painter(&image_);
     painter.setClipRect(
         QRect(QPoint(viewport_.left, viewport_.top), QPoint(viewport_.right, viewport_.bottom)));
-    painter.setFont(graphic_font_);
+    painter.setFont(font);
     painter.setPen(colour_of(colour_));
     painter.drawText(corner + QPointF(0, metrics.ascent()), text);
     painter.end();
@@ -225,12 +237,13 @@ void GraphicsWindow::set_text_position(int row, int column) {
 
 void GraphicsWindow::out_text(std::string_view utf8) {
     const QString text = to_qstring(utf8);
-    const QFontMetrics metrics(text_font_);
+    const QFont& font = text_font();
+    const QFontMetrics metrics(font);
     // A text that reaches the right edge goes on in the next row, so no character of a long
     // legend is cut away.
     const int columns = std::max(1, image_.width() / cell_width_);
     QPainter painter(&image_);
-    painter.setFont(text_font_);
+    painter.setFont(font);
     for (const QChar ch : text) {
         if (ch == QLatin1Char('\n')) {
             ++text_row_;

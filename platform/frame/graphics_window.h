@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,14 +39,12 @@ class GraphicsWindow : public QWidget {
     bool set_background_colour(int index);
     bool set_colour(int index);
     bool set_text_colour(int index);
-    int background_colour() const { return background_; }
     int colour() const { return colour_; }
 
     // Fills the whole window with the background colour; the text position goes back to 1, 1.
     void clear();
 
     void set_line_style(std::uint16_t mask) { line_style_ = mask; }
-    std::uint16_t line_style() const { return line_style_; }
 
     // The viewport: pixel positions are counted from its upper left corner and drawing is clipped
     // to it. Edges are included; they are put in order and cut to the window.
@@ -88,6 +87,10 @@ class GraphicsWindow : public QWidget {
   private:
     QColor colour_of(int index) const;
     void reset_drawing_state();
+    // The fonts are looked up at their first text, not when the window is made: a window that
+    // shows no text never waits for the font database.
+    const QFont& graphic_font();
+    const QFont& text_font();
     // Window coordinates to pixels of the image.
     double pixel_x(double x) const;
     double pixel_y(double y) const;
@@ -104,8 +107,8 @@ class GraphicsWindow : public QWidget {
     bool y_upwards_ = true;
     double wx1_ = 0, wy1_ = 0, wx2_ = 1, wy2_ = 1;
     double cur_x_ = 0, cur_y_ = 0;  // image pixels
-    QFont graphic_font_;
-    QFont text_font_;
+    std::optional<QFont> graphic_font_;
+    std::optional<QFont> text_font_;
     int cell_width_ = 8;
     int cell_height_ = 16;
     int text_row_ = 1;

@@ -8,6 +8,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -17,10 +18,18 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
+#include <QTreeView>
+#include <map>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/app/application.h"
+#include "platform/app/user_locale.h"
 #include "platform/forms/file_dialog.h"
 #include "platform/frame/frame.h"
 #include "platform/testing/qt_application.h"
@@ -94,6 +103,115 @@ TEST_F(RussianQtTexts, MessageBoxButtonsAndFieldMenusSpeakRussian) {
         }
     }
     EXPECT_GE(named, 5);
+}
+
+TEST(RussianFileSizes, CountBytesWithTheirPluralAndLargerSizesInBinaryUnits) {
+    const std::pair<qint64, const char*> cases[] = {
+        {0, "0 байт"},        {1, "1 байт"},        {2, "2 байта"},      {5, "5 байт"},
+        {11, "11 байт"},      {12, "12 байт"},      {21, "21 байт"},     {22, "22 байта"},
+        {112, "112 байт"},    {1023, "1023 байта"}, {1024, "1,0 КБ"},    {1536, "1,5 КБ"},
+        {123456, "120,6 КБ"}, {5000000, "4,8 МБ"},  {1048576, "1,0 МБ"}, {3221225472, "3,0 ГБ"},
+    };
+    for (const auto& [bytes, text] : cases) {
+        EXPECT_EQ(RussianFileSize(bytes), QString::fromUtf8(text)) << bytes;
+    }
+}
+
+// Under C.UTF-8 as under ru_RU.UTF-8: sizes, types and dates of the file list in Russian, in
+// columns that hold them; and the numbers of the programs keep the user's separator.
+TEST(RussianFileLists, SizesTypesAndDatesInRussianInColumnsWideEnough) {
+    SetUpProgram();
+    EXPECT_EQ(QLocale().language(), QLocale::Russian);
+    EXPECT_EQ(UserLocale().decimalPoint(), QLocale::system().decimalPoint());
+
+    QTemporaryDir dir;
+    const QDateTime stamp(QDate(2026, 3, 5), QTime(14, 7));
+    const std::pair<const char*, qint64> files[] = {
+        {"a.txt", 1}, {"b.txt", 3}, {"c.bd", 12}, {"d.par", 123456}, {"e.txt", 5000000}};
+    for (const auto& [name, size] : files) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(size));
+        ASSERT_TRUE(file.setFileTime(stamp, QFileDevice::FileModificationTime));
+    }
+    ASSERT_TRUE(QDir(dir.path()).mkdir("папка"));
+
+    FileDialog dialog(FileDialog::Kind::Open, "OpenDialog1");
+    dialog.InitialDir = dir.path();
+    std::map<QString, QStringList> rows;
+    std::vector<std::string> cut;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        auto* view = box->findChild<QTreeView*>("treeView");
+        ASSERT_NE(view, nullptr);
+        QAbstractItemModel* model = view->model();
+        const auto row_texts = [&](int row) {
+            QStringList texts;
+            for (int column = 0; column < 4; ++column) {
+                texts << model->index(row, column, view->rootIndex()).data().toString();
+            }
+            return texts;
+        };
+        // Sizes and types come in after the names.
+        const bool loaded = QTest::qWaitFor([&] {
+            if (model->rowCount(view->rootIndex()) != 6) {
+                return false;
+            }
+            for (int row = 0; row < 6; ++row) {
+                if (row_texts(row)[2].isEmpty()) {
+                    return false;
+                }
+            }
+            return true;
+        });
+        EXPECT_TRUE(loaded);
+        QTest::qWait(50);
+        QHeaderView* header = view->header();
+        for (int row = 0; row < model->rowCount(view->rootIndex()); ++row) {
+            const QStringList texts = row_texts(row);
+            rows[texts[0]] = texts.mid(1);
+        }
+        for (int column = 0; column < 4; ++column) {
+            const int needed =
+                std::max(static_cast<const QAbstractItemView*>(view)->sizeHintForColumn(column),
+                         header->sectionSizeHint(column));
+            if (header->sectionSize(column) < needed) {
+                cut.push_back(QStringLiteral("column %1: %2 < %3")
+                                  .arg(column)
+                                  .arg(header->sectionSize(column))
+                                  .arg(needed)
+                                  .toStdString());
+            }
+        }
+        if (header->length() > view->viewport()->width()) {
+            cut.push_back(QStringLiteral("the columns (%1) are wider than the list (%2), dialog %3").arg(header->length()).arg(view->viewport()->width()).arg(box->width()).toStdString());
+        }
+        const QString shots = qEnvironmentVariable("TARVO_LAYOUT_SHOTS");
+        if (!shots.isEmpty()) {
+            QDir().mkpath(shots);
+            box->grab().save(shots + "/file list.png");
+        }
+        box->reject();
+    });
+    EXPECT_FALSE(dialog.Execute(nullptr));
+    EXPECT_EQ(cut, std::vector<std::string>{});
+
+    const QString date = "05.03.2026 14:07";
+    EXPECT_EQ(rows["папка"], (QStringList{"", "Папка", rows["папка"].value(2)}));
+    const std::pair<const char*, const char*> sizes[] = {{"a.txt", "1 байт"},
+                                                         {"b.txt", "3 байта"},
+                                                         {"c.bd", "12 байт"},
+                                                         {"d.par", "120,6 КБ"},
+                                                         {"e.txt", "4,8 МБ"}};
+    for (const auto& [name, size] : sizes) {
+        const QStringList row = rows[name];
+        ASSERT_EQ(row.size(), 3) << name;
+        EXPECT_EQ(row[0], QString::fromUtf8(size)) << name;
+        EXPECT_TRUE(Cyrillic(row[1]) && !row[1].contains(QRegularExpression("[A-Za-z]")))
+            << name << ": " << row[1].toStdString();
+        EXPECT_EQ(row[2], date) << name;
+    }
 }
 
 TEST(ProgramIcons, EveryWindowCarriesTheProgramsIcon) {

@@ -75,6 +75,80 @@ constexpr int kColumnWidth = 27;
 // Room for the row names and the header cell "Параметр" left of the value columns.
 constexpr int kNameWidth = 56;
 
+// What tells one grid from the other.
+template <std::size_t Rows, std::size_t Columns>
+struct GridLayout {
+    int left;
+    const char* caption_name;
+    const char* caption;
+    const char* header;  // over the value columns
+    const std::array<GridRow, Rows>& rows;
+    const std::array<GridColumn, Columns>& columns;
+};
+
+constexpr GridLayout<6, kMaxSolutions> kXGrid{
+    8, "Label2", "Х - множество проектных решений:", "Проектное решение", kXRows, kXColumns};
+constexpr GridLayout<9, kMaxCombinations> kYGrid{
+    266,    "Label3", "Y - множество неопределенных факторов:", "Неопределенный фактор",
+    kYRows, kYColumns};
+
+// The caption, the outer frame with the header cells and the row names, and a framed column of
+// fixed value cells per solution or combination, showing their design-time texts.
+template <std::size_t Rows, std::size_t Columns, typename Grid>
+void MakeGrid(QWidget* form, const GridLayout<Rows, Columns>& layout, Grid& grid) {
+    const int left = layout.left;
+    const int values = left + kNameWidth;
+    const int rows = static_cast<int>(Rows);
+    MakeLabel(form, layout.caption_name, layout.caption, left, 30);
+    MakeBevel(form, QString(), left, kGridTop - 22,
+              values - left + static_cast<int>(Columns) * kColumnWidth + 4,
+              22 + (rows + 1) * kRowStep + 8);
+    MakeLabel(form, QString(), "Параметр", left + 2, kGridTop - 20);
+    MakeLabel(form, QString(), layout.header, values + 4, kGridTop - 20);
+    SetTextColor(MakeLabel(form, QString(), "Номер", left + 2, kGridTop), kPurple);
+    for (std::size_t r = 0; r < Rows; ++r) {
+        MakeLabel(form, QString(), layout.rows[r].name, left + 2,
+                  kGridTop + kRowStep * static_cast<int>(r + 1));
+    }
+    for (std::size_t c = 0; c < Columns; ++c) {
+        const GridColumn& column = layout.columns[c];
+        const int x = values + kColumnWidth * static_cast<int>(c);
+        grid.frames[c] = MakeBevel(form, "Bevel" + QString::number(column.frame), x, kGridTop - 2,
+                                   kColumnWidth, (rows + 1) * kRowStep + 6);
+        grid.numbers[c] =
+            MakeLabel(form, LabelName(column.number), QString::number(c + 1), x + 3, kGridTop);
+        SetTextColor(grid.numbers[c], kPurple);
+        for (std::size_t r = 0; r < Rows; ++r) {
+            grid.cells[c][r] =
+                MakeLabel(form, LabelName(column.cells[r]), layout.rows[r].design_text, x + 3,
+                          kGridTop + kRowStep * static_cast<int>(r + 1), layout.rows[r].width, 13);
+        }
+    }
+}
+
+// With `count` columns entered (1..), the others are hidden and each entered cell gets the text
+// of `value`(row, column), both counted from 1; with none entered the grid keeps its design look.
+template <typename Grid, typename Value>
+void FillGrid(Grid& grid, int count, const Value& value) {
+    if (count < 1) {
+        return;
+    }
+    for (std::size_t c = 0; c < grid.frames.size(); ++c) {
+        const int column = static_cast<int>(c) + 1;
+        if (column > count) {
+            grid.frames[c]->hide();
+            grid.numbers[c]->hide();
+            for (QLabel* cell : grid.cells[c]) {
+                cell->hide();
+            }
+            continue;
+        }
+        for (std::size_t r = 0; r < grid.cells[c].size(); ++r) {
+            grid.cells[c][r]->setText(value(static_cast<int>(r) + 1, column));
+        }
+    }
+}
+
 }  // namespace
 
 TreqF::TreqF(Program& program, QWidget* owner)
@@ -84,61 +158,8 @@ TreqF::TreqF(Program& program, QWidget* owner)
         "Оставить для расчета базового консруктивного решения эти входные параметры?", 8, 8);
     SetTextColor(Label1, kNavy);
 
-    // X grid at the left.
-    MakeLabel(this, "Label2", "Х - множество проектных решений:", 8, 30);
-    const int x_left = 8;
-    const int x_values = x_left + kNameWidth;
-    MakeBevel(this, QString(), x_left, kGridTop - 22, x_values - x_left + 6 * kColumnWidth + 4,
-              22 + 7 * kRowStep + 8);
-    MakeLabel(this, QString(), "Параметр", x_left + 2, kGridTop - 20);
-    MakeLabel(this, QString(), "Проектное решение", x_values + 4, kGridTop - 20);
-    SetTextColor(MakeLabel(this, QString(), "Номер", x_left + 2, kGridTop), kPurple);
-    for (std::size_t p = 0; p < kXRows.size(); ++p) {
-        MakeLabel(this, QString(), kXRows[p].name, x_left + 2,
-                  kGridTop + kRowStep * static_cast<int>(p + 1));
-    }
-    for (std::size_t s = 0; s < kXColumns.size(); ++s) {
-        const GridColumn& column = kXColumns[s];
-        const int x = x_values + kColumnWidth * static_cast<int>(s);
-        x_frames_[s] = MakeBevel(this, "Bevel" + QString::number(column.frame), x, kGridTop - 2,
-                                 kColumnWidth, 7 * kRowStep + 6);
-        x_numbers_[s] =
-            MakeLabel(this, LabelName(column.number), QString::number(s + 1), x + 3, kGridTop);
-        SetTextColor(x_numbers_[s], kPurple);
-        for (std::size_t p = 0; p < kXRows.size(); ++p) {
-            x_cells_[s][p] =
-                MakeLabel(this, LabelName(column.cells[p]), kXRows[p].design_text, x + 3,
-                          kGridTop + kRowStep * static_cast<int>(p + 1), kXRows[p].width, 13);
-        }
-    }
-
-    // Y grid at the right.
-    const int y_left = 266;
-    MakeLabel(this, "Label3", "Y - множество неопределенных факторов:", y_left, 30);
-    const int y_values = y_left + kNameWidth;
-    MakeBevel(this, QString(), y_left, kGridTop - 22, y_values - y_left + 7 * kColumnWidth + 4,
-              22 + 10 * kRowStep + 8);
-    MakeLabel(this, QString(), "Параметр", y_left + 2, kGridTop - 20);
-    MakeLabel(this, QString(), "Неопределенный фактор", y_values + 4, kGridTop - 20);
-    SetTextColor(MakeLabel(this, QString(), "Номер", y_left + 2, kGridTop), kPurple);
-    for (std::size_t f = 0; f < kYRows.size(); ++f) {
-        MakeLabel(this, QString(), kYRows[f].name, y_left + 2,
-                  kGridTop + kRowStep * static_cast<int>(f + 1));
-    }
-    for (std::size_t c = 0; c < kYColumns.size(); ++c) {
-        const GridColumn& column = kYColumns[c];
-        const int x = y_values + kColumnWidth * static_cast<int>(c);
-        y_frames_[c] = MakeBevel(this, "Bevel" + QString::number(column.frame), x, kGridTop - 2,
-                                 kColumnWidth, 10 * kRowStep + 6);
-        y_numbers_[c] =
-            MakeLabel(this, LabelName(column.number), QString::number(c + 1), x + 3, kGridTop);
-        SetTextColor(y_numbers_[c], kPurple);
-        for (std::size_t f = 0; f < kYRows.size(); ++f) {
-            y_cells_[c][f] =
-                MakeLabel(this, LabelName(column.cells[f]), kYRows[f].design_text, x + 3,
-                          kGridTop + kRowStep * static_cast<int>(f + 1), kYRows[f].width, 13);
-        }
-    }
+    MakeGrid(this, kXGrid, x_grid_);
+    MakeGrid(this, kYGrid, y_grid_);
 
     Button1 = MakeButton(this, "Button1", "Да", 90, 290);
     Button2 = MakeButton(this, "Button2", "Изменить Х", 236, 290);
@@ -150,45 +171,15 @@ TreqF::TreqF(Program& program, QWidget* owner)
     RunGuarded(this, [this] { FormCreate(); });
 }
 
-void TreqF::HideXColumn(int s) {
-    x_frames_[s - 1]->hide();
-    x_numbers_[s - 1]->hide();
-    for (QLabel* cell : x_cells_[s - 1]) {
-        cell->hide();
-    }
-}
-
-void TreqF::HideYColumn(int c) {
-    y_frames_[c - 1]->hide();
-    y_numbers_[c - 1]->hide();
-    for (QLabel* cell : y_cells_[c - 1]) {
-        cell->hide();
-    }
-}
-
 void TreqF::FormCreate() {
     const XSet& x = program_.state.XSet;
-    if (x.nX >= 1) {
-        for (int s = x.nX + 1; s <= kMaxSolutions; ++s) {
-            HideXColumn(s);
-        }
-        for (int s = 1; s <= x.nX; ++s) {
-            for (int p = X_Nx; p <= X_Lsry; ++p) {
-                XCell(p, s)->setText(Utf8(TypedNumberText(x.value(p, s), program_.separator)));
-            }
-        }
-    }
+    FillGrid(x_grid_, x.nX, [&](int p, int s) {
+        return Utf8(TypedNumberText(x.value(p, s), program_.separator));
+    });
     const YSet& y = program_.state.YSet;
-    if (y.nY >= 1) {
-        for (int c = y.nY + 1; c <= kMaxCombinations; ++c) {
-            HideYColumn(c);
-        }
-        for (int c = 1; c <= y.nY; ++c) {
-            for (int f = Y_B; f <= Y_r; ++f) {
-                YCell(f, c)->setText(Utf8(TypedNumberText(y.value(f, c), program_.separator)));
-            }
-        }
-    }
+    FillGrid(y_grid_, y.nY, [&](int f, int c) {
+        return Utf8(TypedNumberText(y.value(f, c), program_.separator));
+    });
 }
 
 void TreqF::Button1Click() {

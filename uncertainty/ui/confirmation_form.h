@@ -26,8 +26,8 @@ class TreqF : public platform::Form {
 
     // The value cell of X parameter p (1..6) in column s (1..6), and of Y factor f (1..9) in
     // column c (1..7).
-    QLabel* XCell(int p, int s) const { return x_cells_[s - 1][p - 1]; }
-    QLabel* YCell(int f, int c) const { return y_cells_[c - 1][f - 1]; }
+    QLabel* XCell(int p, int s) const { return x_grid_.cells[s - 1][p - 1]; }
+    QLabel* YCell(int f, int c) const { return y_grid_.cells[c - 1][f - 1]; }
 
     QLabel* Label1 = nullptr;
     QPushButton* Button1 = nullptr;
@@ -35,16 +35,17 @@ class TreqF : public platform::Form {
     QPushButton* Button3 = nullptr;
 
   private:
-    void HideXColumn(int s);
-    void HideYColumn(int c);
+    // The controls of one grid: per column its frame, its number and its value cells by row.
+    template <std::size_t Rows, std::size_t Columns>
+    struct Grid {
+        std::array<QFrame*, Columns> frames{};
+        std::array<QLabel*, Columns> numbers{};
+        std::array<std::array<QLabel*, Rows>, Columns> cells{};
+    };
 
     Program& program_;
-    std::array<QFrame*, kMaxSolutions> x_frames_{};
-    std::array<QLabel*, kMaxSolutions> x_numbers_{};
-    std::array<std::array<QLabel*, 6>, kMaxSolutions> x_cells_{};
-    std::array<QFrame*, kMaxCombinations> y_frames_{};
-    std::array<QLabel*, kMaxCombinations> y_numbers_{};
-    std::array<std::array<QLabel*, 9>, kMaxCombinations> y_cells_{};
+    Grid<6, kMaxSolutions> x_grid_;
+    Grid<9, kMaxCombinations> y_grid_;
 };
 
 }  // namespace uncertainty

@@ -37,7 +37,7 @@ class Separators : public ::testing::TestWithParam<std::tuple<bool, bool>> {
   protected:
     void SetUp() override {
         if (point_locale) {
-            QLocale::setDefault(QLocale::c());
+            platform::SetUserLocale(QLocale::c());
         } else {
             testing::UseRussianLocale();
         }

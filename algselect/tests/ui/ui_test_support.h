@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/cp1251.h"
+#include "platform/app/user_locale.h"
 #include "platform/testing/modal_driver.h"
 
 namespace algselect::testing {
@@ -37,7 +38,9 @@ class ProgramFolder {
     std::filesystem::path saved_;
 };
 
+// A Russian user whatever the system's locale; Qt's own locale is Russian as in the program.
 inline void UseRussianLocale() {
+    platform::SetUserLocale(QLocale(QLocale::Russian, QLocale::Russia));
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
 }
 

@@ -2,10 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "algselect/core/text_viewer.h"
 #include "algselect/tests/ui/ui_test_support.h"
@@ -91,6 +99,67 @@ TEST_F(Viewer, EscapeClosesAlsoDuringTheCredits) {
 TEST_F(Viewer, OkClosesTheWindow) {
     QTest::mouseClick(static_cast<QWidget*>(viewer().Button1), Qt::LeftButton);
     EXPECT_FALSE(viewer().isVisible());
+}
+
+// Where the lines stand in the text area: the top of the first line seen, and the height of the
+// part line that the area shows below its last whole line (0 when it ends on a whole line).
+struct LinesSeen {
+    int top;
+    int part_line;
+};
+
+LinesSeen Seen(platform::Memo& memo) {
+    const int height = memo.viewport()->height();
+    const int top = memo.cursorRect(memo.cursorForPosition(QPoint(2, 0))).top();
+    return {top, (height - top) % QFontMetrics(memo.font()).lineSpacing()};
+}
+
+// By keys, wheel and bar the text area always stops on whole lines, as it stands at the start.
+TEST_F(Viewer, ScrollingEndsOnWholeLines) {
+    std::string text;
+    for (int line = 1; line <= 90; ++line) {
+        text += "line " + std::to_string(line) + "\r\n";
+    }
+    folder.WriteText("log.txt", text);
+    ASSERT_TRUE(viewer().LoadTextFile(folder.path() / "log.txt"));
+    platform::Memo& memo = *viewer().Memo1;
+    memo.setFocus();
+    QTest::qWait(20);
+    const LinesSeen start = Seen(memo);
+    EXPECT_EQ(start.part_line, 0);
+    const auto wheel = [&memo](int delta) {
+        const QPointF at = memo.viewport()->rect().center();
+        QWheelEvent event(at, memo.viewport()->mapToGlobal(at), QPoint(), QPoint(0, delta),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(memo.viewport(), &event);
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+        {"Page Down", [&] { QTest::keyClick(&memo, Qt::Key_PageDown); }},
+        {"Page Down", [&] { QTest::keyClick(&memo, Qt::Key_PageDown); }},
+        {"Down", [&] { QTest::keyClick(&memo, Qt::Key_Down); }},
+        {"Page Up", [&] { QTest::keyClick(&memo, Qt::Key_PageUp); }},
+        {"Ctrl+End", [&] { QTest::keyClick(&memo, Qt::Key_End, Qt::ControlModifier); }},
+        {"Page Up", [&] { QTest::keyClick(&memo, Qt::Key_PageUp); }},
+        {"Ctrl+Home", [&] { QTest::keyClick(&memo, Qt::Key_Home, Qt::ControlModifier); }},
+        {"wheel down", [&] { wheel(-120); }},
+        {"wheel down a little", [&] { wheel(-40); }},
+        {"wheel up", [&] { wheel(120); }},
+        {"bar page down",
+         [&] { memo.verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd); }},
+        {"bar line down",
+         [&] { memo.verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd); }},
+        {"bar to the end",
+         [&] { memo.verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum); }},
+        {"bar dragged",
+         [&] { memo.verticalScrollBar()->setValue(memo.verticalScrollBar()->maximum() / 2); }},
+    };
+    for (const auto& [name, step] : steps) {
+        step();
+        QTest::qWait(5);
+        const LinesSeen now = Seen(memo);
+        EXPECT_EQ(now.top, start.top) << name;
+        EXPECT_EQ(now.part_line, 0) << name;
+    }
 }
 
 }  // namespace
