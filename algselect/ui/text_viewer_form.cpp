@@ -42,7 +42,7 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {
     auto* picture_column = new QVBoxLayout(Panel2);
     Image1 = new QLabel(Panel2);
     Image1->setObjectName("Image1");
-    Image1->setPixmap(CreditsPicture());
+    // The picture is drawn when the credits end, not for every help and report shown.
     Image1->setFixedSize(kCreditsPictureWidth, kCreditsPictureHeight);
     picture_column->addWidget(Image1);
     picture_column->addStretch(1);
@@ -115,6 +115,9 @@ void TForm2::Timer1Timer() {
         return;
     }
     Timer1->stop();
+    if (Image1->pixmap().isNull()) {
+        Image1->setPixmap(CreditsPicture());
+    }
     Panel2->show();
 }
 
