@@ -8,6 +8,7 @@
 
 #include "algselect/core/text_viewer.h"
 #include "algselect/ui/credits_picture.h"
+#include "platform/forms/button_keys.h"
 #include "platform/utf8_text.h"
 
 namespace algselect {
@@ -30,6 +31,7 @@ CreditsState& Credits() {
 TForm2::TForm2(QWidget* parent) : QDialog(parent) {
     setObjectName("Form2");
     setWindowTitle("Помощь:");
+    platform::EnterPressesFocusedButton(this);
     resize(435, 300);
 
     auto* column = new QVBoxLayout(this);
@@ -42,7 +44,7 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {
     auto* picture_column = new QVBoxLayout(Panel2);
     Image1 = new QLabel(Panel2);
     Image1->setObjectName("Image1");
-    Image1->setPixmap(CreditsPicture());
+    // The picture is drawn when the credits end, not for every help and report shown.
     Image1->setFixedSize(kCreditsPictureWidth, kCreditsPictureHeight);
     picture_column->addWidget(Image1);
     picture_column->addStretch(1);
@@ -115,6 +117,9 @@ void TForm2::Timer1Timer() {
         return;
     }
     Timer1->stop();
+    if (Image1->pixmap().isNull()) {
+        Image1->setPixmap(CreditsPicture());
+    }
     Panel2->show();
 }
 

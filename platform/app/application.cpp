@@ -1,5 +1,6 @@
 #include "platform/app/application.h"
 
+#include "platform/app/menu_keys.h"
 #include "platform/app/user_locale.h"
 
 #include <QApplication>
@@ -66,6 +67,7 @@ void SetUpProgram() {
     UseRussianQtTexts();
     UseRussianQtFormats();
     QApplication::setWindowIcon(ProgramIcon());
+    UseF10ForMenuBar();
 }
 
 }  // namespace platform

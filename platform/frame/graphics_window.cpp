@@ -36,10 +36,24 @@ QFont fixed_cell_font() {
 
 GraphicsWindow::GraphicsWindow(QSize default_size, QWidget* parent)
     : QWidget(parent), default_size_(default_size.isValid() ? default_size : QSize(640, 480)) {
-    image_ = QImage(default_size_, QImage::Format_RGB32);
-    image_.fill(colour_of(background_));
+    image_size_ = default_size_;
+    blank_colour_ = colour_of(background_);
     reset_drawing_state();
     setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+const QImage& GraphicsWindow::image() const {
+    if (blank_) {
+        image_ = QImage(image_size_, QImage::Format_RGB32);
+        image_.fill(blank_colour_);
+        blank_ = false;
+    }
+    return image_;
+}
+
+QImage& GraphicsWindow::canvas() {
+    image();
+    return image_;
 }
 
 const QFont& GraphicsWindow::graphic_font() {
@@ -65,11 +79,11 @@ QColor GraphicsWindow::colour_of(int index) const {
 }
 
 void GraphicsWindow::reset_drawing_state() {
-    viewport_ = PixelRect{0, 0, image_.width() - 1, image_.height() - 1};
+    viewport_ = PixelRect{0, 0, image_size_.width() - 1, image_size_.height() - 1};
     viewport_origin_x_ = 0;
     viewport_origin_y_ = 0;
-    viewport_right_ = image_.width() - 1;
-    viewport_bottom_ = image_.height() - 1;
+    viewport_right_ = image_size_.width() - 1;
+    viewport_bottom_ = image_size_.height() - 1;
     window_set_ = false;
     cur_x_ = 0;
     cur_y_ = 0;
@@ -81,15 +95,20 @@ bool GraphicsWindow::configure(WindowConfig& config) {
     if (!settle_window_config(config, cell_width_, cell_height_)) {
         return false;
     }
-    const QSize size(config.width == -1 ? image_.width() : config.width,
-                     config.height == -1 ? image_.height() : config.height);
-    if (size != image_.size()) {
-        QImage resized(size, QImage::Format_RGB32);
-        resized.fill(colour_of(background_));
-        QPainter painter(&resized);
-        painter.drawImage(0, 0, image_);
-        painter.end();
-        image_ = resized;
+    const QSize size(config.width == -1 ? image_size_.width() : config.width,
+                     config.height == -1 ? image_size_.height() : config.height);
+    if (size != image_size_) {
+        if (blank_ && blank_colour_ == colour_of(background_)) {
+            image_size_ = size;
+        } else {
+            QImage resized(size, QImage::Format_RGB32);
+            resized.fill(colour_of(background_));
+            QPainter painter(&resized);
+            painter.drawImage(0, 0, image());
+            painter.end();
+            image_ = resized;
+            image_size_ = size;
+        }
     }
     reset_drawing_state();
     updateGeometry();
@@ -122,7 +141,9 @@ bool GraphicsWindow::set_text_colour(int index) {
 }
 
 void GraphicsWindow::clear() {
-    image_.fill(colour_of(background_));
+    blank_ = true;
+    blank_colour_ = colour_of(background_);
+    image_ = QImage();
     text_row_ = 1;
     text_column_ = 1;
     update();
@@ -135,8 +156,9 @@ void GraphicsWindow::set_viewport(int left, int top, int right, int bottom) {
     if (top > bottom) {
         std::swap(top, bottom);
     }
-    viewport_ = PixelRect{std::max(left, 0), std::max(top, 0), std::min(right, image_.width() - 1),
-                          std::min(bottom, image_.height() - 1)};
+    viewport_ =
+        PixelRect{std::max(left, 0), std::max(top, 0), std::min(right, image_size_.width() - 1),
+                  std::min(bottom, image_size_.height() - 1)};
     // The unclipped corner stays the origin, as the caller counts from it.
     viewport_origin_x_ = left;
     viewport_origin_y_ = top;
@@ -191,8 +213,9 @@ void GraphicsWindow::line_to_w(double x, double y) {
     const double to_x = pixel_x(x);
     const double to_y = pixel_y(y);
     const QRgb rgb = colour_of(colour_).rgb();
+    QImage& target = canvas();
     raster_line(cur_x_, cur_y_, to_x, to_y, viewport_, line_style_,
-                [this, rgb](int px, int py) { image_.setPixel(px, py, rgb); });
+                [&target, rgb](int px, int py) { target.setPixel(px, py, rgb); });
     cur_x_ = to_x;
     cur_y_ = to_y;
     update();
@@ -219,7 +242,7 @@ void GraphicsWindow::out_gtext(std::string_view utf8) {
     const QFont& font = graphic_font();
     const QFontMetrics metrics(font);
     const QPointF corner(std::round(cur_x_), std::round(cur_y_));
-    QPainter painter(&image_);
+    QPainter painter(&canvas());
     painter.setClipRect(
         QRect(QPoint(viewport_.left, viewport_.top), QPoint(viewport_.right, viewport_.bottom)));
     painter.setFont(font);
@@ -241,8 +264,8 @@ void GraphicsWindow::out_text(std::string_view utf8) {
     const QFontMetrics metrics(font);
     // A text that reaches the right edge goes on in the next row, so no character of a long
     // legend is cut away.
-    const int columns = std::max(1, image_.width() / cell_width_);
-    QPainter painter(&image_);
+    const int columns = std::max(1, image_size_.width() / cell_width_);
+    QPainter painter(&canvas());
     painter.setFont(font);
     for (const QChar ch : text) {
         if (ch == QLatin1Char('\n')) {
@@ -275,7 +298,11 @@ void GraphicsWindow::write_record(std::string_view utf8) {
 void GraphicsWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), colour_of(background_));
-    painter.drawImage(0, 0, image_);
+    if (blank_) {
+        painter.fillRect(QRect(QPoint(0, 0), image_size_), blank_colour_);
+    } else {
+        painter.drawImage(0, 0, image_);
+    }
 }
 
 void GraphicsWindow::mousePressEvent(QMouseEvent* event) {

@@ -25,8 +25,8 @@ class GraphicsWindow : public QWidget {
     // `default_size`: the image size when a configuration leaves the size to the layer.
     explicit GraphicsWindow(QSize default_size, QWidget* parent = nullptr);
 
-    const QImage& image() const { return image_; }
-    QSize sizeHint() const override { return image_.size(); }
+    const QImage& image() const;
+    QSize sizeHint() const override { return image_size_; }
     int text_cell_width() const { return cell_width_; }
     int text_cell_height() const { return cell_height_; }
 
@@ -95,8 +95,15 @@ class GraphicsWindow : public QWidget {
     double pixel_x(double x) const;
     double pixel_y(double y) const;
 
+    // The image is made at the first drawing into it: until then, and after every clear, the
+    // window is one colour, painted without an image of the whole window.
+    QImage& canvas();
+
     QSize default_size_;
-    QImage image_;
+    QSize image_size_;
+    mutable QImage image_;
+    mutable bool blank_ = true;
+    QColor blank_colour_;
     int background_ = 0;
     int colour_ = 15;
     int text_colour_ = 15;
