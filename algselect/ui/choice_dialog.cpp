@@ -4,12 +4,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/forms/button_keys.h"
+
 namespace algselect {
 
 ChoiceDialog::ChoiceDialog(const QString& name, const QString& title, QWidget* parent)
     : QDialog(parent) {
     setObjectName(name);
     setWindowTitle(title);
+    platform::EnterPressesFocusedButton(this);
     column_ = new QVBoxLayout(this);
 }
 

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/forms/button_keys.h"
 #include "platform/forms/handler_guard.h"
 #include "platform/forms/menu.h"
 #include "platform/utf8_text.h"
@@ -38,6 +39,7 @@ TForm1::TForm1(const std::filesystem::path& program_folder, QWidget* parent)
     setObjectName("Form1");
     setWindowTitle("Программа принятия проектных решений - by ZOK");
     BuildMenu();
+    platform::EnterPressesFocusedButton(this);
     resize(546, 373);
 
     const QString folder = QString::fromStdString(program_folder_.string());

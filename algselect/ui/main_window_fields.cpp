@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "algselect/core/number_text.h"
+#include "platform/forms/button_keys.h"
 #include "platform/forms/message_box.h"
 
 namespace algselect {
@@ -209,7 +210,7 @@ bool TForm1::PageControl1Changing() {
     if (!refusing) {
         return true;
     }
-    FieldEdit(*refusing)->setFocus(Qt::OtherFocusReason);
+    platform::FocusRefusedControl(FieldEdit(*refusing));
     return false;
 }
 
@@ -226,7 +227,7 @@ void TForm1::PageControl1Change() {
 void TForm1::Edit1Exit(int index) {
     platform::Edit* edit = FieldEdit(index);
     if (edit != nullptr && FieldKeepsFocus(index, edit->text().toStdString(), DecSep)) {
-        edit->setFocus(Qt::OtherFocusReason);
+        platform::FocusRefusedControl(edit);
     }
 }
 

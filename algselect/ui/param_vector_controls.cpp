@@ -5,6 +5,7 @@
 #include "algselect/core/number_text.h"
 #include "algselect/core/param_vector.h"
 #include "algselect/ui/main_window.h"
+#include "platform/forms/button_keys.h"
 
 namespace algselect {
 
@@ -60,9 +61,7 @@ bool BuildGroupVector(TForm1& form, TaskGroup group, ParamVector& target) {
             bad = criterion;
             break;
     }
-    if (bad != nullptr) {
-        bad->setFocus(Qt::OtherFocusReason);
-    }
+    platform::FocusRefusedControl(bad);
     return false;
 }
 

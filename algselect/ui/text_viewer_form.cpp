@@ -8,6 +8,7 @@
 
 #include "algselect/core/text_viewer.h"
 #include "algselect/ui/credits_picture.h"
+#include "platform/forms/button_keys.h"
 #include "platform/utf8_text.h"
 
 namespace algselect {
@@ -30,6 +31,7 @@ CreditsState& Credits() {
 TForm2::TForm2(QWidget* parent) : QDialog(parent) {
     setObjectName("Form2");
     setWindowTitle("Помощь:");
+    platform::EnterPressesFocusedButton(this);
     resize(435, 300);
 
     auto* column = new QVBoxLayout(this);

@@ -1,5 +1,6 @@
 #include "platform/app/application.h"
 
+#include "platform/app/menu_keys.h"
 #include "platform/app/user_locale.h"
 
 #include <QApplication>
@@ -106,6 +107,7 @@ void SetUpProgram() {
     UseRussianQtTexts();
     UseRussianQtFormats();
     QApplication::setWindowIcon(ProgramIconDrawnOnDemand());
+    UseF10ForMenuBar();
 }
 
 }  // namespace platform

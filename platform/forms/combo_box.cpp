@@ -19,6 +19,19 @@ void ComboBox::SetItemIndex(int index) {
 void ComboBox::keyPressEvent(QKeyEvent* event) {
     std::optional<QChar> typed = TypedChar(*event);
     if (!typed) {
+        if (!ListKey(*event)) {
+            // A chord such as Ctrl+PageDown belongs to the window, never to the item shown.
+            event->ignore();
+            return;
+        }
+        if (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right) {
+            // A closed list steps by Left and Right as by Up and Down.
+            QKeyEvent step(event->type(), event->key() == Qt::Key_Left ? Qt::Key_Up : Qt::Key_Down,
+                           event->modifiers(), event->text(), event->isAutoRepeat());
+            QComboBox::keyPressEvent(&step);
+            event->setAccepted(step.isAccepted());
+            return;
+        }
         QComboBox::keyPressEvent(event);
         return;
     }
@@ -30,4 +43,21 @@ void ComboBox::keyPressEvent(QKeyEvent* event) {
     event->accept();
 }
 
+bool ComboBox::ListKey(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers mods = event.modifiers() & ~Qt::KeypadModifier;
+    switch (event.key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            // Alt with an arrow opens or closes the list.
+            return mods == Qt::NoModifier || mods == Qt::AltModifier;
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_F4:
+            return mods == Qt::NoModifier;
+        default:
+            return false;
+    }
+}
 }  // namespace platform

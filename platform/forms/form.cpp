@@ -1,10 +1,11 @@
 #include "platform/forms/form.h"
 
+#include "platform/forms/button_keys.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QPushButton>
 #include <QScreen>
 
 namespace platform {
@@ -51,11 +52,8 @@ void Form::ShowModeless() {
 }
 
 void Form::keyPressEvent(QKeyEvent* event) {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     // A button that is not a default button lets Enter pass on to its form.
-    auto* button = qobject_cast<QPushButton*>(focusWidget());
-    if (enter && button != nullptr && button->isEnabled() && button->window() == this) {
-        button->click();
+    if (PressFocusedButton(this, *event)) {
         event->accept();
         return;
     }

@@ -1,5 +1,6 @@
 #include "platform/forms/page_control.h"
 
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -33,6 +34,20 @@ PageControl::PageControl(const QString& name, QWidget* parent)
     layout->addWidget(tabs_);
     layout->addWidget(stack_, 1);
     connect(tabs_, &QTabBar::currentChanged, this, [this](int index) { TabChanged(index); });
+    // Shift+Tab arrives as Backtab from most keyboards, as Shift with Tab from others.
+    const std::pair<QList<QKeySequence>, int> chords[] = {
+        {{QKeySequence(Qt::CTRL | Qt::Key_Tab)}, +1},
+        {{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)},
+         -1},
+    };
+    for (const auto& [keys, step] : chords) {
+        auto* shortcut = new QShortcut(this);
+        shortcut->setKeys(keys);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this,
+                [this, step = step] { SelectNeighbourAsUser(step); });
+    }
 }
 
 void PageControl::AddPage(QWidget* page, const QString& caption) {
@@ -113,6 +128,20 @@ void PageControl::SelectPageAsUser(QWidget* page) {
     const int index = IndexOf(page);
     if (index >= 0 && tabs_->isTabVisible(index)) {
         tabs_->setCurrentIndex(index);
+    }
+}
+
+void PageControl::SelectNeighbourAsUser(int step) {
+    const int count = tabs_->count();
+    if (shown_ < 0 || count == 0) {
+        return;
+    }
+    for (int i = 1; i < count; ++i) {
+        const int index = ((shown_ + step * i) % count + count) % count;
+        if (tabs_->isTabVisible(index)) {
+            tabs_->setCurrentIndex(index);
+            return;
+        }
     }
 }
 

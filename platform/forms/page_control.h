@@ -1,7 +1,8 @@
 #pragma once
 // Pages with a row of tabs. A page can be taken out of the row and put back; a change of page the
-// user asks for is first offered to `on_changing`, which may refuse it before anything changes,
-// and is then told by `on_change`. Changes made by the program raise neither; they are told by
+// user asks for, by a click on a tab or by Ctrl+Tab and Ctrl+Shift+Tab anywhere in the window, is
+// first offered to `on_changing`, which may refuse it before anything changes, and is then told
+// by `on_change`. Changes made by the program raise neither; they are told by
 // `on_program_change`, so a record of the page last left can be kept true whoever turns it.
 
 #include <QWidget>
@@ -30,6 +31,9 @@ class PageControl : public QWidget {
 
     // What a click on the page's tab does: the change, offered first to `on_changing`.
     void SelectPageAsUser(QWidget* page);
+    // What Ctrl+Tab (+1) and Ctrl+Shift+Tab (-1) do: the next or previous shown page, round the
+    // row, as a click on its tab.
+    void SelectNeighbourAsUser(int step);
 
     QTabBar* TabBar() const { return tabs_; }
     const std::vector<QWidget*>& Pages() const { return pages_; }

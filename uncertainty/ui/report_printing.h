@@ -17,12 +17,13 @@ namespace uncertainty {
 // failure naming the file.
 std::string ReportText(const std::filesystem::path& report);
 
-// Draws the lines top down, a sixtieth of the page height apart; a line that would pass the
-// bottom of the page starts the next page.
+// Draws the lines top down, a sixtieth of the page height apart, turning the page where the
+// report's page breaks fall.
 void PrintLines(platform::Printer& printer, const std::vector<std::string>& lines);
 
 // "Вывод на печать": asks to start, prints the report on the default printer in a fixed-pitch
-// font and tells that it is done. A failure ends it with the program's error box (by exception).
+// font, as a job named after the report and the program, and tells that it is done once the
+// print system has taken the job. A failure ends it with the program's error box (by exception).
 void PrintReport(QWidget* owner, const std::filesystem::path& report);
 
 }  // namespace uncertainty

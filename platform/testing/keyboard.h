@@ -1,0 +1,98 @@
+#pragma once
+// Test aid: keys pressed as on the keyboard. Each key goes to the window that takes the keyboard
+// now (an open menu, else the modal or active window) through the window system's own path, so
+// shortcuts, the focus and the menu bar see it as they see a real key.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPointer>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+#include <vector>
+
+namespace platform::testing {
+
+// The windows that took keys, latest last: when a window closes, the keys go back to the latest
+// one still shown, as a window manager hands the focus back.
+inline std::vector<QPointer<QWidget>>& key_windows() {
+    static std::vector<QPointer<QWidget>> windows;
+    return windows;
+}
+
+inline QWindow* key_window() {
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+        return popup->windowHandle();
+    }
+    QWidget* target = QApplication::activeModalWidget();
+    if (target == nullptr || !target->isVisible()) {
+        target = QApplication::activeWindow();
+    }
+    auto& windows = key_windows();
+    for (auto it = windows.rbegin(); target == nullptr && it != windows.rend(); ++it) {
+        if (*it && (*it)->isVisible()) {
+            target = it->data();
+        }
+    }
+    if (target == nullptr) {
+        return nullptr;
+    }
+    if (QApplication::activeWindow() != target) {
+        target->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(target, 1000));
+    }
+    if (windows.empty() || windows.back() != target) {
+        windows.emplace_back(target);
+    }
+    return target->windowHandle();
+}
+
+// The control that the next key reaches, once the window manager has handed the focus back.
+inline QWidget* focus_widget() {
+    key_window();
+    return QApplication::focusWidget();
+}
+
+// One press and release of `key`.
+inline void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWindow* window = key_window();
+    ASSERT_NE(window, nullptr) << "no window takes the keyboard";
+    QTest::keyClick(window, key, modifiers);
+}
+
+// `times` presses of the same key.
+inline void press_times(int times, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    for (int i = 0; i < times; ++i) {
+        press(key, modifiers);
+    }
+}
+
+// Types ASCII text key by key (digits, letters, points and commas).
+inline void type(const char* text) {
+    for (const char* c = text; *c != '\0'; ++c) {
+        QWindow* window = key_window();
+        ASSERT_NE(window, nullptr) << "no window takes the keyboard";
+        QTest::keyClick(window, *c);
+    }
+}
+
+// A letter of any alphabet, as a Russian keyboard types it; with Alt, the access key of a menu.
+inline void press_letter(QChar letter, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* target = QApplication::activePopupWidget();
+    if (target == nullptr) {
+        target = QApplication::focusWidget();
+    }
+    ASSERT_NE(target, nullptr) << "no widget takes the keyboard";
+    const QString text = modifiers & Qt::AltModifier ? QString() : QString(letter.toLower());
+    QTest::sendKeyEvent(QTest::Click, target, Qt::Key(letter.toUpper().unicode()), text, modifiers);
+}
+
+// The menu open now, or nullptr.
+inline QMenu* open_menu() {
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+}  // namespace platform::testing
