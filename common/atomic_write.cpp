@@ -170,6 +170,10 @@ class Save {
         fail(failure);
         return false;
     }
+    bool failed(WriteFailure failure, int error) {
+        fail(failure, error);
+        return false;
+    }
     bool failed(Stage stage) { return failed(reason_of(errno, stage)); }
 
     bool inspect_old_file() {
@@ -194,10 +198,6 @@ class Save {
             return failed(WriteFailure::AttributesNotCarried);
         }
         return true;
-    }
-    bool failed(WriteFailure failure, int error) {
-        fail(failure, error);
-        return false;
     }
 
     bool open_folder() {

@@ -37,6 +37,7 @@ class Save : public ::testing::Test {
         dir = fs::temp_directory_path() / ("tarvo_save_" + std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
+        ::chmod(dir.c_str(), 0755);  // the ordinary users of the tests pass through it
     }
     void TearDown() override {
         std::error_code ignored;
@@ -368,6 +369,31 @@ TEST_F(Save, ReasonsOfRights) {
     EXPECT_EQ(entries(sticky), 1);
 }
 
+TEST_F(Save, AFolderThatCannotBeListedStillTakesTheFileAndIsSynced) {
+    const Users users;
+    const fs::path drop = dir / "drop";
+    fs::create_directory(drop);
+    ::chmod(drop.c_str(), 0333);  // write and pass through, no listing
+    const std::string answer = run_in_child([&]() -> std::string {
+        const std::string refused = common::testing::become_user(users.saver, users.own_group, {});
+        if (!refused.empty()) {
+            return refused;
+        }
+        bool synced = false;
+        common::testing::SaveProbe probe([&](SaveStep step, int) {
+            synced = synced || step == SaveStep::SyncFolder;
+            return 0;
+        });
+        const common::WriteOutcome outcome = common::write_file_atomic(drop / "znach2.txt", "x");
+        return outcome.ok() && synced ? "saved" : common::save_failure_reason(outcome);
+    });
+    if (answer.rfind(kSkip, 0) == 0) {
+        GTEST_SKIP() << answer;
+    }
+    EXPECT_EQ(answer, "saved");
+    EXPECT_EQ(common::read_file(drop / "znach2.txt"), "x");
+}
+
 TEST_F(Save, TheGroupStaysWheneverTheSaverMayGiveIt) {
     const Users users;
     const fs::path shared = dir / "shared";
@@ -394,6 +420,28 @@ TEST_F(Save, TheGroupStaysWheneverTheSaverMayGiveIt) {
     EXPECT_EQ(info_of(file).st_gid, users.own_group);
     EXPECT_EQ(info_of(file).st_mode & 07777, 0622u);
     EXPECT_EQ(common::read_file(file), "new\r\n");
+
+    // The same through an access list that names the saver: the list's owning-group entry is cut
+    // to what others may, the saver's own entry and the mask stay.
+    put(file, "old\r\n", 0640);
+    ASSERT_EQ(::chown(file.c_str(), users.other, users.shared_group), 0);
+    if (set_attribute(file, common::kAccessListAttribute,
+                      acl_bytes({{kOwner, 6, kNoId},
+                                 {kUser, 6, users.saver},
+                                 {kOwningGroup, 6, kNoId},
+                                 {kMask, 6, kNoId},
+                                 {kOthers, 4, kNoId}}))
+            .empty()) {
+        ASSERT_EQ(save_as(users, file, {}), "saved");
+        EXPECT_EQ(info_of(file).st_gid, users.own_group);
+        EXPECT_EQ(attribute(file, common::kAccessListAttribute),
+                  acl_bytes({{kOwner, 6, kNoId},
+                             {kUser, 6, users.saver},
+                             {kOwningGroup, 4, kNoId},
+                             {kMask, 6, kNoId},
+                             {kOthers, 4, kNoId}}));
+        EXPECT_EQ(info_of(file).st_mode & 07777, 0664u);
+    }
 
     // Root gives owner and group both.
     put(file, "old\r\n", 0640);

@@ -14,6 +14,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
+#include <algorithm>
 #include <exception>
 
 #include "platform/utf8_text.h"
@@ -240,26 +241,64 @@ bool Frame::open_unit(int unit, std::string_view short_title) {
     area_->addSubWindow(host);
     units_[unit] = host;
     host->show();
+    newest_unit_ = host;
     cascade(host);
-    last_unit_ = host;
     current_ = window;
     return true;
 }
 
 // Each new child window stands one title bar lower and to the right of the one opened before it,
-// so that every title bar shows; one that would leave the client area starts again at its corner.
+// so that every title bar shows, counted from the client area's top-left corner whatever the
+// windows were moved or tiled to since; the cascade starts there again with the first window
+// after all were closed, and with a window that would cross the area's right or bottom edge.
 void Frame::cascade(QMdiSubWindow* host) {
-    QMdiSubWindow* previous = last_unit_ ? last_unit_.data() : main_host_;
+    const bool others_open = std::any_of(units_.begin(), units_.end(), [host](const auto& unit) {
+        return unit.second && unit.second != host;
+    });
+    const int slot = others_open ? cascade_slot_ + 1 : 1;
+    // The size comes with the configuration that follows; until then the window shows what fits
+    // of it from its place.
+    const QPoint place = cascade_place(host, slot);
+    const QRect room = area_->viewport()->rect();
+    if (room.contains(QRect(place, QSize(1, 1)))) {
+        host->resize(std::min(host->width(), room.right() + 1 - place.x()),
+                     std::min(host->height(), room.bottom() + 1 - place.y()));
+        host->move(place);
+        slots_[host] = slot;
+        cascade_slot_ = slot;
+    } else {
+        place_inside(host, 0);
+    }
+}
+
+QPoint Frame::cascade_place(const QMdiSubWindow* host, int slot) const {
     const int step = host->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, host) +
                      host->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, host);
-    QPoint place = previous != nullptr && previous != host && !previous->isMaximized()
-                       ? previous->pos() + QPoint(step, step)
-                       : QPoint(step, step);
-    const QSize room = area_->viewport()->size();
-    if (place.x() + step * 4 > room.width() || place.y() + step * 2 > room.height()) {
-        place = QPoint(0, 0);
+    return area_->viewport()->rect().topLeft() + QPoint(slot * step, slot * step);
+}
+
+void Frame::place_inside(QMdiSubWindow* host, int slot) {
+    const QRect room = area_->viewport()->rect();
+    // A window larger than the area keeps what fits of it.
+    if (host->width() > room.width() || host->height() > room.height()) {
+        host->resize(std::min(host->width(), room.width()),
+                     std::min(host->height(), room.height()));
     }
-    host->move(place);
+    if (!room.contains(QRect(cascade_place(host, slot), host->size()))) {
+        slot = 0;
+    }
+    host->move(cascade_place(host, slot));
+    if (host != main_host_) {
+        slots_[host] = slot;
+        if (host == newest_unit_) {
+            cascade_slot_ = slot;
+        }
+    }
+}
+
+int Frame::cascade_slot_of(QMdiSubWindow* host) const {
+    const auto it = slots_.find(host);
+    return it != slots_.end() ? it->second : 0;
 }
 
 void Frame::close_unit(int unit) {
@@ -269,6 +308,7 @@ void Frame::close_unit(int unit) {
     }
     QPointer<QMdiSubWindow> host = it->second;
     units_.erase(it);
+    slots_.erase(host.data());
     if (host) {
         area_->removeSubWindow(host);
         delete host.data();
@@ -323,6 +363,15 @@ bool Frame::configure(WindowConfig& config) {
     if (config.width != -1 || config.height != -1) {
         host->showNormal();
         host->adjustSize();
+        // The size the program asks for, where the area holds it: a unit window at its place in
+        // the cascade, the main window where it stands unless that leaves the area.
+        if (host == main_host_) {
+            if (!area_->viewport()->rect().contains(host->geometry())) {
+                place_inside(host, 0);
+            }
+        } else {
+            place_inside(host, cascade_slot_of(host));
+        }
     }
     return true;
 }

@@ -100,13 +100,21 @@ class Frame {
     QMdiSubWindow* host_of(const GraphicsWindow& window) const;
     QSize default_window_size() const;
     void cascade(QMdiSubWindow* host);
+    // Moves the window to the cascade's place `slot`, or to the top-left corner when it would
+    // leave the client area there, first cutting it to the area's size if it is larger.
+    void place_inside(QMdiSubWindow* host, int slot);
+    int cascade_slot_of(QMdiSubWindow* host) const;
+    QPoint cascade_place(const QMdiSubWindow* host, int slot) const;
 
     std::unique_ptr<QMainWindow> window_;
     QMdiArea* area_ = nullptr;
     QMdiSubWindow* main_host_ = nullptr;
     GraphicsWindow* main_ = nullptr;
     std::map<int, QPointer<QMdiSubWindow>> units_;
-    QPointer<QMdiSubWindow> last_unit_;
+    // The cascade's place of the last new unit window, and of each open one.
+    int cascade_slot_ = 0;
+    std::map<const QMdiSubWindow*, int> slots_;
+    QPointer<QMdiSubWindow> newest_unit_;
     QPointer<GraphicsWindow> current_;
     MenuTable menus_;
     bool shown_ = false;

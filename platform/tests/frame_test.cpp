@@ -125,6 +125,7 @@ TEST(Frame, UnitsAreChildWindowsAndTheMainWindowIsTheFallbackTarget) {
 TEST(Frame, ConfigurationSetsSizeAndTitleOrIsRefusedAndAdjusted) {
     Frame frame("t");
     frame.start(true, {});
+    frame.window()->resize(900, 700);  // room for the window's whole size
     frame.open_unit(10, "Qy");
     WindowConfig config;
     config.width = 620;

@@ -1,8 +1,12 @@
 #include "uncertainty/ui/program.h"
 
 #include <QAction>
+#include <QEvent>
+#include <QPointer>
 #include <QWidget>
 #include <exception>
+#include <utility>
+#include <vector>
 
 #include "platform/forms/message_box.h"
 #include "uncertainty/core/failure.h"
@@ -15,7 +19,7 @@
 namespace uncertainty {
 
 Program::~Program() {
-    // The main form owns every other form, directly or through the step that opened it.
+    // The main form owns every step form still alive.
     main_form.reset();
 }
 
@@ -35,7 +39,53 @@ void ShowFailure(QWidget* owner, std::string_view message) {
     platform::ShowErrorMessage(owner, Utf8(ErrorBoxText(message)), Utf8(kErrorBoxCaption));
 }
 
+namespace {
+
+// Handlers now running, the outermost first: a form closed by one of them may still be used by it.
+int g_running_handlers = 0;
+// Step forms closed while a handler runs, released when the outermost one ends.
+std::vector<QPointer<QWidget>> g_closed_forms;
+
+void ReleaseClosedForms() {
+    for (const QPointer<QWidget>& form : std::exchange(g_closed_forms, {})) {
+        // Deferred: the press that closed the form is still being delivered to its button.
+        if (form != nullptr && !form->isVisible()) {
+            form->deleteLater();
+        }
+    }
+}
+
+// Notes the hiding of a step form, by a close from a handler or by its close box.
+class ReleaseOnHide : public QObject {
+  public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* form = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Hide && !form->isVisible()) {
+            g_closed_forms.emplace_back(form);
+            if (g_running_handlers == 0) {
+                ReleaseClosedForms();
+            }
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void ReleaseWhenClosed(QWidget* form) {
+    static ReleaseOnHide filter;
+    form->installEventFilter(&filter);
+}
+
 void RunGuarded(QWidget* owner, const std::function<void()>& handler) {
+    struct Running {
+        Running() { ++g_running_handlers; }
+        ~Running() {
+            if (--g_running_handlers == 0) {
+                ReleaseClosedForms();
+            }
+        }
+    } running;
     std::string message;
     try {
         handler();

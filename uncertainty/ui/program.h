@@ -46,9 +46,9 @@ struct Program {
     // Ends the application; the windows of a test replace it.
     std::function<void()> terminate;
 
-    // The newest instance of every form class; null until the step is first used. Only the main
-    // form is made at start: what the other forms' creation would leave at start is held in
-    // `state` from the beginning.
+    // The newest instance of every form class; null until the step is first used and again once
+    // that form is closed and released. Only the main form is made at start: what the other forms'
+    // creation would leave at start is held in `state` from the beginning.
     TForm1* Form1 = nullptr;
     QPointer<TInputF> InputF;
     QPointer<TInputxF> InputxF;
@@ -80,10 +80,16 @@ void ShowFailure(QWidget* owner, std::string_view message);
 // Runs a handler to its end; a failure it lets out ends it with the program's error box.
 void RunGuarded(QWidget* owner, const std::function<void()>& handler);
 
+// A step form is released once it is closed (its buttons, the close box, or a newer form of its
+// step): at the end of the handler that closed it, which may still show a box over it.
+void ReleaseWhenClosed(QWidget* form);
+
 // Opening a step: `closing` (the pressed step form, or nullptr for a menu command) is hidden, the
-// step's message shown, a new F owned by `owner` created (its creation handler runs), made the
-// class's newest instance and shown. One form of a step is live at a time: the step's earlier
-// form, if still open, is closed first, so no two forms write the step's records.
+// step's message shown, a new F created (its creation handler runs), made the class's newest
+// instance and shown. The new form belongs to the main form, not to `owner` (the form it is
+// opened from, used only without a main form): a step form is released when it closes, and its
+// successor must outlive it. One form of a step is live at a time: the step's earlier form, if
+// still open, is closed first, so no two forms write the step's records.
 template <typename F, typename... Args>
 F* OpenStep(Program& program, QWidget* closing, const StepMessage* message, QWidget* owner,
             QPointer<F>& newest, Args&&... args) {
@@ -96,7 +102,9 @@ F* OpenStep(Program& program, QWidget* closing, const StepMessage* message, QWid
     if (message != nullptr) {
         ShowStepMessage(closing != nullptr ? closing : owner, *message);
     }
-    auto* form = new F(program, owner, std::forward<Args>(args)...);
+    QWidget* parent = program.main_form != nullptr ? program.main_form.get() : owner;
+    auto* form = new F(program, parent, std::forward<Args>(args)...);
+    ReleaseWhenClosed(form);
     newest = form;
     form->ShowModeless();
     return form;

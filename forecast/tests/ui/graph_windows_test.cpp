@@ -8,6 +8,8 @@
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QStyle>
+#include <QTest>
+#include <vector>
 
 #include "forecast/core/add_variants.h"
 #include "forecast/core/model.h"
@@ -117,7 +119,8 @@ TEST_F(GraphWindows, DetailedThenGeneralViewOfABoard) {
     EXPECT_EQ(title_of(80), "lcp.x - средняя длина межэлементной связи по X");
 }
 
-// Every child window's title bar shows: no window above it in the stack covers it.
+// Every child window's title bar shows: no window above it in the stack covers it, unless the
+// area could not hold the cascade and a later one began at the top-left corner over it.
 TEST_F(GraphWindows, EveryTitleBarShowsWhenTheWindowsOpen) {
     ready(2);
     for (void (*view)() : {SHOW_GENERAL_VIEW, SHOW_DETAILED_VIEW}) {
@@ -125,6 +128,12 @@ TEST_F(GraphWindows, EveryTitleBarShowsWhenTheWindowsOpen) {
         const QList<QMdiSubWindow*> stack =
             frame.window()->findChild<QMdiArea*>()->subWindowList(QMdiArea::StackingOrder);
         ASSERT_EQ(stack.size(), 9);
+        // The windows open one above the other: a window at the corner begins a cascade.
+        std::vector<int> cascade_of;
+        for (qsizetype i = 0; i < stack.size(); ++i) {
+            const bool begins = i > 0 && stack[i]->pos() == QPoint(0, 0);
+            cascade_of.push_back(i == 0 ? 0 : cascade_of.back() + (begins ? 1 : 0));
+        }
         for (qsizetype i = 0; i < stack.size(); ++i) {
             if (stack[i]->isMaximized()) {
                 continue;  // the main window lies behind them all
@@ -132,6 +141,10 @@ TEST_F(GraphWindows, EveryTitleBarShowsWhenTheWindowsOpen) {
             const int bar = stack[i]->style()->pixelMetric(QStyle::PM_TitleBarHeight);
             const QRect title(stack[i]->geometry().topLeft(), QSize(stack[i]->width(), bar));
             for (qsizetype j = i + 1; j < stack.size(); ++j) {
+                if (cascade_of[static_cast<std::size_t>(j)] !=
+                    cascade_of[static_cast<std::size_t>(i)]) {
+                    continue;
+                }
                 EXPECT_FALSE(stack[j]->geometry().contains(title))
                     << stack[i]->windowTitle().toStdString() << " under "
                     << stack[j]->windowTitle().toStdString();

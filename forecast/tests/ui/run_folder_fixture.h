@@ -12,7 +12,10 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
+
+#include <unistd.h>
 
 #include "forecast/ui/app_context.h"
 #include "platform/frame/frame.h"
@@ -70,8 +73,10 @@ class RunFolderTest : public ::testing::Test {
   protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        // The process number keeps two test runs on one machine out of each other's folders.
         folder_ = std::filesystem::temp_directory_path() /
-                  (std::string("tarvo_ui_") + info->test_suite_name() + "_" + info->name());
+                  (std::string("tarvo_ui_") + info->test_suite_name() + "_" + info->name() + "_" +
+                   std::to_string(::getpid()));
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
         previous_ = std::filesystem::current_path();
@@ -84,6 +89,8 @@ class RunFolderTest : public ::testing::Test {
         context_.reset();
         frame_.reset();
         std::filesystem::current_path(previous_);
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
     }
 
     AppContext& context() { return *context_; }

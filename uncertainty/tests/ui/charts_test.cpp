@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QChart>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QValueAxis>
+#include <cmath>
 
 #include "uncertainty/tests/ui/ui_test_support.h"
 #include "uncertainty/ui/chart_forms.h"
@@ -91,6 +94,35 @@ TEST_F(Charts, RepeatedValuesKeepTheirPlacesAndBackStartsFromB) {
     program.SelGrfF->Button2->click();
     EXPECT_EQ(program.GrafF, shown);
     EXPECT_FALSE(run.main->N3->isEnabled());
+}
+
+// The study's first values are those of B 96, Nx 1, Ny 17, C 14 on a printed board: every point
+// with all inputs at their first value has a via count without value (Ox·Oy/tr - Lsum/2 =
+// -708.84), which the Q chart leaves out; its axis spans the other points and zero only.
+TEST_F(Charts, AViaCountWithoutValueIsLeftOutOfTheQChart) {
+    program.state.ModuleSettings.ModuleKind = 1;
+    run.main->N7->setEnabled(true);
+    run.main->N7->trigger();
+    TInpgrfF* study = program.InpgrfF;
+    const char* first[] = {"96", "28", "33", "001", "017",  "14",
+                           "1",  "1",  "3",  "3",   "1,25", "2,30"};
+    for (int k = 1; k <= kSweepInputCount; ++k) {
+        study->Field(k, 1)->SetText(first[k - 1]);
+    }
+    study->Button1->click();
+    ASSERT_TRUE(program.SelGrfF != nullptr && program.SelGrfF->isVisible());
+    program.SelGrfF->RadioGroup1->Item(SW_Ny - 1)->click();
+    program.SelGrfF->Button1->click();
+    const platform::Chart* q = program.GrafF->VtChart(OUT_Q);
+    ASSERT_TRUE(q->isVisible());
+    EXPECT_EQ(q->Data(1), "не определено");
+    EXPECT_TRUE(std::isnan(q->Value(1)));
+    for (int p = 2; p <= kSweepColumns; ++p) {
+        EXPECT_GT(q->Value(p), 0) << p;
+    }
+    const auto axes = q->chart()->axes(Qt::Vertical);
+    ASSERT_EQ(axes.size(), 1);
+    EXPECT_EQ(qobject_cast<const QValueAxis*>(axes.front())->min(), 0);
 }
 
 // A study that is refused (B of 97) or fails (Nx of 000 divides by zero) leaves the tables with

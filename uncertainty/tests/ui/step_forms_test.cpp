@@ -5,8 +5,11 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -220,7 +223,7 @@ TEST_F(StepForms, AFailedDecisionShowsItsErrorOverTheMainFormAndChangesNothing) 
     TExpertF* experts = OpenStep(program, nullptr, nullptr, run.main, program.ExpertF);
     experts->MaskEdit1->SetText("1");
     experts->Button1->click();
-    TResultF* earlier = program.ResultF;
+    QPointer<TResultF> earlier = program.ResultF;
     ASSERT_NE(earlier, nullptr);
     ASSERT_TRUE(run.main->N9->isEnabled());
     const auto report = common::read_file(folder.path() / "znach2.txt");
@@ -238,14 +241,16 @@ TEST_F(StepForms, AFailedDecisionShowsItsErrorOverTheMainFormAndChangesNothing) 
               std::vector<SeenBox>{ErrorBox("Floating point division by zero.")});
     EXPECT_EQ(boxes.seen()[0].over, run.main);
     EXPECT_LE((boxes.seen()[0].centre - run.main->frameGeometry().center()).manhattanLength(), 2);
-    EXPECT_EQ(program.ResultF, earlier);
-    EXPECT_FALSE(earlier->isVisible());
-    EXPECT_FALSE(experts->isVisible());
+    // No result form replaces the earlier one, which its "OK" closed and so released.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(earlier.isNull());
+    EXPECT_TRUE(program.ResultF.isNull());
+    EXPECT_TRUE(run.main->findChildren<TResultF*>().isEmpty());
+    EXPECT_TRUE(program.ExpertF.isNull());
     EXPECT_EQ(common::read_file(folder.path() / "znach2.txt"), report);
     EXPECT_TRUE(run.main->N9->isEnabled());
     EXPECT_EQ(program.state.ChosenX, 1);
     EXPECT_EQ(program.state.PairOutputs[OUT_Lsrx][1][1], earlier_Lsrx);
-    EXPECT_EQ(earlier->Label(34)->text(), "10,39");
 }
 
 TEST_F(StepForms, AReportThatCannotBeWrittenIsReportedAndShowsNoResult) {
@@ -474,23 +479,23 @@ TEST_F(StepForms, TheConfirmationShowsTheSetsAsTheyAreStoredNow) {
     EnterOneEach(1);
     run.main->N3->setEnabled(true);
     run.main->N3->trigger();
-    TreqF* first = program.reqF;
+    QPointer<TreqF> first = program.reqF;
     ASSERT_EQ(first->XCell(X_Nx, 1)->text(), "1");
     // A new first entry of X replaces the stored set while that confirmation is open.
     TInputxF* x = OpenX();
     x->MaskEdit1->SetText("1");
     x->Values[0]->SetText("004");
     x->Button1->click();
-    EXPECT_FALSE(first->isVisible());
+    EXPECT_TRUE(testing::Closed(first));
     run.main->N3->trigger();
     ASSERT_NE(program.reqF, first);
     EXPECT_EQ(program.reqF->XCell(X_Nx, 1)->text(), "4");
     // A first entry of Y closes the open confirmation too.
-    TreqF* second = program.reqF;
+    QPointer<TreqF> second = program.reqF;
     TInputy2F* y = program.Inputy2F;
     y->MaskEdit1->SetText("1");
     y->Button2->click();
-    EXPECT_FALSE(second->isVisible());
+    EXPECT_TRUE(testing::Closed(second));
 }
 
 TEST_F(StepForms, AnExpertsFormClosesWhenTheSetsItPicksFromChange) {

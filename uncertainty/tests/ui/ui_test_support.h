@@ -2,6 +2,7 @@
 // Shared by the window tests: a folder made the current directory for the report, the program
 // started as at run time, and the message boxes the modal driver saw.
 
+#include <QPointer>
 #include <QTemporaryDir>
 #include <filesystem>
 #include <memory>
@@ -43,6 +44,12 @@ inline std::vector<SeenBox> SeenBoxes(const platform::testing::ModalScript& scri
         boxes.push_back({seen.title, seen.text, seen.error_icon});
     }
     return boxes;
+}
+
+// A step form that was closed: hidden, or already released.
+template <typename F>
+bool Closed(const QPointer<F>& form) {
+    return form.isNull() || !form->isVisible();
 }
 
 // The program as main() starts it, with a comma as the decimal separator, and the end of the
