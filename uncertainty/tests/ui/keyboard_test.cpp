@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
@@ -52,6 +53,12 @@ void ChooseRadio(platform::RadioGroup* group, int index) {
     press(Qt::Key_Space);
     press_times(index, Qt::Key_Down);
     EXPECT_EQ(group->ItemIndex(), index);
+}
+
+// A closed form is hidden or already released.
+template <typename F>
+bool Closed(const QPointer<F>& form) {
+    return form == nullptr || !form->isVisible();
 }
 
 QRect Place(const QWidget* w) {
@@ -173,7 +180,7 @@ TEST_F(Keyboard, ARefusedCountTakesTheFocusWithItsTextSelected) {
     ASSERT_NE(program.InputF, nullptr);
     tab_to(program.InputF->Button1);
     press(Qt::Key_Return);
-    TInputxF* x = program.InputxF;
+    QPointer<TInputxF> x = program.InputxF;
     ASSERT_NE(x, nullptr);
     tab_to(x->MaskEdit1);
     type("8");
@@ -192,9 +199,9 @@ TEST_F(Keyboard, ARefusedCountTakesTheFocusWithItsTextSelected) {
     type("18");
     tab_to(x->Button1);
     press(Qt::Key_Return);
-    EXPECT_FALSE(x->isVisible());
+    EXPECT_TRUE(Closed(x));
 
-    TInputy2F* y = program.Inputy2F;
+    QPointer<TInputy2F> y = program.Inputy2F;
     ASSERT_NE(y, nullptr);
     tab_to(y->MaskEdit1);
     type("9");
@@ -252,7 +259,7 @@ TEST_P(KeyboardRoad, FromTheSettingsToTheReport) {
     press(Qt::Key_Return);
 
     // Two design solutions.
-    TInputxF* x = program.InputxF;
+    QPointer<TInputxF> x = program.InputxF;
     ASSERT_NE(x, nullptr);
     tab_to(x->MaskEdit1);
     type("2");
@@ -265,10 +272,10 @@ TEST_P(KeyboardRoad, FromTheSettingsToTheReport) {
     EXPECT_EQ(x->Values[4]->Text(), "12,5");
     tab_to(x->Button1);
     press(Qt::Key_Return);
-    EXPECT_FALSE(x->isVisible());
+    EXPECT_TRUE(Closed(x));
 
     // Two combinations differing in Hx.
-    TInputy2F* y = program.Inputy2F;
+    QPointer<TInputy2F> y = program.Inputy2F;
     ASSERT_NE(y, nullptr);
     tab_to(y->MaskEdit1);
     type("2");
@@ -282,7 +289,7 @@ TEST_P(KeyboardRoad, FromTheSettingsToTheReport) {
     type("2");
     tab_to(y->Button2);
     press(Qt::Key_Return);
-    EXPECT_FALSE(y->isVisible());
+    EXPECT_TRUE(Closed(y));
     ASSERT_TRUE(main.N7->isEnabled());
 
     // "Оценка взаимосвязи" on the bar: the study on its initial values, charts of tr.
@@ -339,12 +346,12 @@ TEST_P(KeyboardRoad, FromTheSettingsToTheReport) {
     // Back to the main window, "Вывод результатов", "Вывод на экран", and its OK by Enter.
     platform::testing::switch_to(run.main);
     menu_command(4, 0);
-    TScreenF* screen = program.ScreenF;
+    QPointer<TScreenF> screen = program.ScreenF;
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(screen->isVisible());
     tab_to(screen->Button1);
     press(Qt::Key_Return);
-    EXPECT_FALSE(screen->isVisible());
+    EXPECT_TRUE(Closed(screen));
     // "Выход" of the result form.
     platform::testing::switch_to(program.ResultF);
     tab_to(program.ResultF->Button2);
