@@ -263,19 +263,17 @@ void GraphicsWindow::out_text(std::string_view utf8) {
     const QFont& font = text_font();
     const QFontMetrics metrics(font);
     // A text that reaches the right edge goes on in the next row, so no character of a long
-    // legend is cut away.
+    // legend is cut away, and no number is parted.
     const int columns = std::max(1, image_size_.width() / cell_width_);
     QPainter painter(&canvas());
     painter.setFont(font);
-    for (const QChar ch : text) {
-        if (ch == QLatin1Char('\n')) {
-            ++text_row_;
-            text_column_ = 1;
-            continue;
-        }
+    const auto next_row = [this] {
+        ++text_row_;
+        text_column_ = 1;
+    };
+    const auto draw = [&](QChar ch) {
         if (text_column_ > columns) {
-            ++text_row_;
-            text_column_ = 1;
+            next_row();
         }
         // Each character fills its own cell, so columns line up whatever the glyph widths.
         const QRect cell((text_column_ - 1) * cell_width_, (text_row_ - 1) * cell_height_,
@@ -284,6 +282,38 @@ void GraphicsWindow::out_text(std::string_view utf8) {
         painter.setPen(colour_of(text_colour_));
         painter.drawText(QPointF(cell.left(), cell.top() + metrics.ascent()), QString(ch));
         ++text_column_;
+    };
+    for (qsizetype i = 0; i < text.size();) {
+        const QChar ch = text[i];
+        if (ch == QLatin1Char('\n')) {
+            next_row();
+            ++i;
+            continue;
+        }
+        if (ch == QLatin1Char(' ')) {
+            // A blank at the right edge is where the row breaks; it is not carried over.
+            if (text_column_ > columns) {
+                next_row();
+            } else {
+                draw(ch);
+            }
+            ++i;
+            continue;
+        }
+        // A word (a number, a name with its "=") goes on in the next row whole when the rest of
+        // this row cannot hold it; only a word longer than a whole row is parted.
+        qsizetype end = i;
+        while (end < text.size() && text[end] != QLatin1Char(' ') &&
+               text[end] != QLatin1Char('\n')) {
+            ++end;
+        }
+        const qsizetype length = end - i;
+        if (text_column_ > 1 && text_column_ - 1 + length > columns && length <= columns) {
+            next_row();
+        }
+        for (; i < end; ++i) {
+            draw(text[i]);
+        }
     }
     painter.end();
     update();

@@ -70,7 +70,8 @@ class GraphicsWindow : public QWidget {
     int text_row() const { return text_row_; }
     int text_column() const { return text_column_; }
     // Writes at the text position and moves it behind the text; '\n' starts the next row, and so
-    // does reaching the window's right edge.
+    // does reaching the window's right edge, between words: a word the rest of the row cannot
+    // hold begins the next row, and only a word longer than a row is parted.
     void out_text(std::string_view utf8);
     // Writes one record at the text position and moves to column 1 of the next row.
     void write_record(std::string_view utf8);

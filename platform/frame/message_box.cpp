@@ -16,12 +16,28 @@ QString display_text(std::string_view utf8) {
     return text;
 }
 
+QString keep_numbers_whole(const QString& text) {
+    static constexpr QChar kWordJoiner(0x2060);
+    QString kept;
+    kept.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        kept += text[i];
+        const bool separator = text[i] == QLatin1Char('.') || text[i] == QLatin1Char(',');
+        const bool begins_number =
+            i + 1 < text.size() && text[i + 1].isDigit() && (i == 0 || !text[i - 1].isDigit());
+        if (separator && begins_number) {
+            kept += kWordJoiner;
+        }
+    }
+    return kept;
+}
+
 void message_box(QWidget* owner, std::string_view text, std::string_view caption,
                  MessageIcon icon) {
     QMessageBox box(owner);
     box.setWindowModality(Qt::ApplicationModal);
     box.setTextFormat(Qt::PlainText);
-    box.setText(display_text(text));
+    box.setText(keep_numbers_whole(display_text(text)));
     box.setWindowTitle(to_qstring(caption));
     switch (icon) {
         case MessageIcon::None:

@@ -3,14 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDir>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QStatusBar>
 #include <QTest>
+#include <QTextLayout>
 
+#include "platform/frame/message_box.h"
 #include "platform/frame/palette.h"
 #include "platform/testing/modal_driver.h"
 
@@ -267,6 +271,74 @@ TEST(GraphicsWindow, TextReachingTheRightEdgeGoesOnInTheNextRow) {
     EXPECT_TRUE(
         box_of(w.image().copy(columns * cw, 0, 620 - columns * cw, 450), QColor(255, 255, 255))
             .isEmpty());
+}
+
+// The row breaks between words: a number the rest of the row cannot hold begins the next row.
+TEST(GraphicsWindow, NoNumberIsPartedAtTheRightEdge) {
+    GraphicsWindow w(QSize(620, 450));
+    const int columns = 620 / w.text_cell_width();
+    struct Case {
+        std::string text;
+        int row, column;  // where the text position stands after it
+    } cases[] = {
+        // "12.5;" would take the last two cells and three more.
+        {std::string(static_cast<std::size_t>(columns - 3), 'a') + " 12.5; t=1.25", 28, 13},
+        // The blank at the edge is the break and is not carried over.
+        {std::string(static_cast<std::size_t>(columns), 'a') + " 1.25", 28, 5},
+        // A word that fits the rest of the row stays on it.
+        {std::string(static_cast<std::size_t>(columns - 5), 'a') + " 1.25", 27, columns + 1},
+    };
+    for (const Case& c : cases) {
+        w.set_text_position(27, 1);
+        w.out_text(c.text);
+        EXPECT_EQ(w.text_row(), c.row) << c.text;
+        EXPECT_EQ(w.text_column(), c.column) << c.text;
+    }
+}
+
+// The probability message's value begins with its point (" .84"); the box's lines break between
+// words only, at every width.
+TEST(MessageBox, NumbersAreNotPartedFromTheirPoint) {
+    const QString text = platform::keep_numbers_whole(platform::display_text(
+        "Вероятность успешной трассировки платы при данных значениях = .84   Далее следует "
+        "произвести оценку взаимосвязи параметров модуля. Шаг 1,25; 0,5 и ,5."));
+    const auto number_char = [](QChar c) {
+        return c.isDigit() || c == QLatin1Char('.') || c == QLatin1Char(',');
+    };
+    QMessageBox box;
+    box.setText(text);
+    if (const QString shots = qEnvironmentVariable("TARVO_LAYOUT_SHOTS"); !shots.isEmpty()) {
+        QDir().mkpath(shots);
+        box.show();
+        box.grab().save(shots + "/probability message.png");
+    }
+    const QFont font = box.font();
+    for (int width = 40; width <= 700; ++width) {
+        QTextLayout layout(text, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            const int end = line.textStart() + line.textLength();
+            if (end > 0 && end < text.size()) {
+                // The characters on both sides of the break, word joiners passed over.
+                qsizetype before = end - 1;
+                while (before > 0 && text[before] == QChar(0x2060)) {
+                    --before;
+                }
+                qsizetype after = end;
+                while (after + 1 < text.size() && text[after] == QChar(0x2060)) {
+                    ++after;
+                }
+                EXPECT_FALSE(number_char(text[before]) && number_char(text[after]))
+                    << "width " << width << ": " << text.left(end).toStdString() << " | "
+                    << text.mid(end).toStdString();
+            }
+        }
+        layout.endLayout();
+    }
 }
 
 TEST(GraphicsWindow, RepaintsItsDrawingAfterResizeAndTile) {
