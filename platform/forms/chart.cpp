@@ -115,6 +115,8 @@ Chart::Chart(const QString& name, int column_count, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view_);
+    // A chart is only read: Tab passes it by, as it has nothing to show for the focus.
+    view_->setFocusPolicy(Qt::NoFocus);
     // The view comes with a chart of its own, which it hands back, not deletes, when replaced.
     QChart* made_by_view = view_->chart();
     view_->setChart(chart_);

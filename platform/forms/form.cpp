@@ -1,6 +1,7 @@
 #include "platform/forms/form.h"
 
 #include "platform/forms/button_keys.h"
+#include "platform/forms/tab_order.h"
 
 #include <QApplication>
 #include <QFont>
@@ -63,6 +64,8 @@ void Form::keyPressEvent(QKeyEvent* event) {
 void Form::showEvent(QShowEvent* event) {
     if (!placed_) {
         placed_ = true;
+        // Every control is made by now: Tab follows them as they stand.
+        OrderTabStopsByPlace(this);
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
             QRect frame = frameGeometry();
             frame.moveCenter(screen->availableGeometry().center());

@@ -90,6 +90,44 @@ inline void press_letter(QChar letter, Qt::KeyboardModifiers modifiers = Qt::NoM
     QTest::sendKeyEvent(QTest::Click, target, Qt::Key(letter.toUpper().unicode()), text, modifiers);
 }
 
+// Presses Tab until `target`, or a control inside it, has the focus; fails after more presses
+// than any window has controls.
+inline void tab_to(QWidget* target) {
+    const auto reached = [target] {
+        QWidget* focus = focus_widget();
+        return focus == target || (focus != nullptr && target->isAncestorOf(focus));
+    };
+    for (int i = 0; i < 200 && !reached(); ++i) {
+        press(Qt::Key_Tab);
+    }
+    ASSERT_TRUE(reached()) << "Tab never reaches " << target->objectName().toStdString();
+}
+
+// A menu command chosen from F10: `menu` presses of Right along the bar, then, for a menu that
+// opens, `item` presses of Down in it; Enter runs it.
+inline void menu_command(int menu, int item = -1) {
+    press(Qt::Key_F10);
+    press_times(menu, Qt::Key_Right);
+    if (item >= 0) {
+        press(Qt::Key_Down);
+        ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "no menu opened";
+        press_times(item, Qt::Key_Down);
+    }
+    press(Qt::Key_Return);
+}
+
+// What Alt+Tab of the window manager does: `window` becomes the active one and takes the keys.
+inline void switch_to(QWidget* window) {
+    // An activation asked for before (by a window that opened) may still come after this one:
+    // the window is asked again until it stays the active one.
+    for (int i = 0; i < 20 && QApplication::activeWindow() != window; ++i) {
+        window->activateWindow();
+        QTest::qWait(10);
+    }
+    ASSERT_EQ(QApplication::activeWindow(), window) << window->objectName().toStdString();
+    key_windows().emplace_back(window);
+}
+
 // The menu open now, or nullptr.
 inline QMenu* open_menu() {
     return qobject_cast<QMenu*>(QApplication::activePopupWidget());

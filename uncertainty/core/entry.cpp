@@ -28,6 +28,12 @@ StepOutcome Refused(StepMessage message, bool count_locked) {
     return outcome;
 }
 
+StepOutcome RefusedCount(StepMessage message) {
+    StepOutcome outcome = Refused(std::move(message), false);
+    outcome.count_refused = true;
+    return outcome;
+}
+
 StepOutcome Completed(std::optional<StepMessage> message, NextStep next) {
     StepOutcome outcome;
     outcome.close_form = true;
@@ -113,7 +119,7 @@ StepOutcome XEntryPress(UncertaintyState& state, XSet& x, const XEntryTexts& tex
     try {
         const int count = ReadInteger(texts.count);
         if (!SolutionCountAdmitted(count)) {
-            return Refused(kBadSolutionCount, false);
+            return RefusedCount(kBadSolutionCount);
         }
         x.nX = static_cast<std::uint8_t>(count);
         outcome.count_locked = true;
@@ -153,7 +159,7 @@ StepOutcome YEntryPress(UncertaintyState& state, YSet& y, const YEntryTexts& tex
     try {
         const int count = ReadInteger(texts.count);
         if (!CombinationCountAdmitted(count)) {
-            return Refused(kBadCombinationCount, false);
+            return RefusedCount(kBadCombinationCount);
         }
         y.nY = static_cast<std::uint8_t>(count);
         outcome.count_locked = true;
@@ -218,7 +224,7 @@ StepOutcome ExpertPress(UncertaintyState& state, std::string_view count_text) {
         return outcome;
     }
     if (!ExpertCountAdmitted(count)) {
-        return Refused(kBadExpertCount, false);
+        return RefusedCount(kBadExpertCount);
     }
     state.ExpertCount = static_cast<std::uint8_t>(count);
     outcome.count_locked = true;

@@ -32,6 +32,8 @@ struct StepOutcome {
     // A refused item: the index of the first field whose value is outside its range (in the
     // order of the item's texts), for the designer to correct; -1 otherwise.
     int refused_field = -1;
+    // A refused count: the count field is the one to correct.
+    bool count_refused = false;
     // A field text that did not convert, or a value beyond its type: the text for the program's
     // error box (see ErrorBoxText). What was stored before the failing field stays stored.
     std::string failure;

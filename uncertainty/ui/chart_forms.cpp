@@ -185,8 +185,6 @@ TSelGrfF::TSelGrfF(Program& program, QWidget* owner)
     Button3 = MakeButton(Panel2, "Button3", "<<Назад", 70, 4);
     Button1 = MakeButton(Panel2, "Button1", "ОК", 186, 4);
     Button2 = MakeButton(Panel2, "Button2", "Отмена", 302, 4);
-    setTabOrder(Button1, Button2);
-    setTabOrder(Button2, Button3);
     OnClick(Button1, this, [this] { Button1Click(); });
     OnClick(Button2, this, [this] { Button2Click(); });
     OnClick(Button3, this, [this] { Button3Click(); });

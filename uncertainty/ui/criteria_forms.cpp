@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "platform/forms/button_keys.h"
 #include "uncertainty/ui/controls.h"
 #include "uncertainty/ui/result_form.h"
 
@@ -153,6 +154,9 @@ void TExpertF::Button1Click() {
     }
     Label9->setText(QString::number(program_.state.ExpertNumber));
     FollowStep(program_, this, outcome);
+    if (outcome.count_refused) {
+        platform::FocusRefusedControl(MaskEdit1);
+    }
 }
 
 void TExpertF::Button2Click() {

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "platform/forms/button_keys.h"
 #include "uncertainty/ui/controls.h"
 
 namespace uncertainty {
@@ -171,8 +172,10 @@ void TInputxF::Button1Click() {
     }
     Label9->setText(QString::number(entry_.XEntryIndex));
     FollowStep(program_, this, outcome);
-    if (outcome.refused_field >= 0) {
-        Values[static_cast<std::size_t>(outcome.refused_field)]->setFocus(Qt::OtherFocusReason);
+    if (outcome.count_refused) {
+        platform::FocusRefusedControl(MaskEdit1);
+    } else if (outcome.refused_field >= 0) {
+        platform::FocusRefusedControl(Values[static_cast<std::size_t>(outcome.refused_field)]);
     }
 }
 
@@ -214,8 +217,10 @@ void TInputy2F::Button2Click() {
     }
     Label20->setText(QString::number(entry_.YEntryIndex));
     FollowStep(program_, this, outcome);
-    if (outcome.refused_field >= 0) {
-        Values[static_cast<std::size_t>(outcome.refused_field)]->setFocus(Qt::OtherFocusReason);
+    if (outcome.count_refused) {
+        platform::FocusRefusedControl(MaskEdit1);
+    } else if (outcome.refused_field >= 0) {
+        platform::FocusRefusedControl(Values[static_cast<std::size_t>(outcome.refused_field)]);
     }
 }
 

@@ -46,28 +46,12 @@ QWidget* Focus() {
     return platform::testing::focus_widget();
 }
 
-// Presses Tab until `target`, or a control inside it, has the focus; fails after a round of
-// every control.
 void TabTo(QWidget* target) {
-    const auto reached = [target] {
-        QWidget* focus = Focus();
-        return focus == target || (focus != nullptr && target->isAncestorOf(focus));
-    };
-    for (int i = 0; i < 80 && !reached(); ++i) {
-        press(Qt::Key_Tab);
-    }
-    ASSERT_TRUE(reached()) << "Tab never reaches " << target->objectName().toStdString();
+    platform::testing::tab_to(target);
 }
 
-// A menu command chosen from F10: `menu` presses of Right along the bar, the menu opened, `item`
-// presses of Down in it and Enter.
 void MenuCommand(int menu, int item) {
-    press(Qt::Key_F10);
-    press_times(menu, Qt::Key_Right);
-    press(Qt::Key_Down);
-    ASSERT_NE(open_menu(), nullptr);
-    press_times(item, Qt::Key_Down);
-    press(Qt::Key_Return);
+    platform::testing::menu_command(menu, item);
 }
 
 std::string Fixture(const char* name) {
