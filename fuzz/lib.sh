@@ -22,9 +22,15 @@ fuzz_available() {
   return $status
 }
 
+# Several runs of scripts/fuzz started at once build one after another: two builds in the one
+# folder at the same time break each other's regeneration of the build files.
 fuzz_make() {
-  cmake -S "$root/fuzz" -B "$fuzz_build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-  cmake --build "$fuzz_build" -j"${FUZZ_BUILD_JOBS:-$(nproc)}" "$@"
+  mkdir -p "$fuzz_build"
+  (
+    flock 9
+    cmake -S "$root/fuzz" -B "$fuzz_build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+    cmake --build "$fuzz_build" -j"${FUZZ_BUILD_JOBS:-$(nproc)}" "$@"
+  ) 9>"$fuzz_build/.build.lock"
 }
 
 # Copies the target's seeds (shipped and test files, and fuzz/seeds/TARGET) into one folder and
