@@ -227,20 +227,12 @@ std::string PaddedTo(std::string text, std::size_t width) {
     return text;
 }
 
-std::string Cell7(long double value, std::string_view separator) {
-    return PaddedTo(Num5(value, separator), 7);
-}
-
 std::string TypedNum5(float value, std::string_view separator) {
     return TypedNumberTextIn(value, 5, separator);
 }
 
 std::string TypedNum4(float value, std::string_view separator) {
     return TypedNumberTextIn(value, 4, separator);
-}
-
-std::string TypedCell7(float value, std::string_view separator) {
-    return PaddedTo(TypedNum5(value, separator), 7);
 }
 
 namespace {
