@@ -5,13 +5,14 @@
 // start to the first top-level window painted (a preloaded probe ends the process there). They run
 // under the offscreen platform and, where Xvfb is installed, under a virtual X server too; each
 // program should take at most 1.2 times the bare window, and the ratios of the medians are printed
-// after the runs.
+// after the runs, beside the ratio of the processor times, which a busy machine disturbs less.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -110,8 +111,13 @@ void KillLateChild(int) {
     }
 }
 
-// Seconds from the start of the executable in its folder to its first window painted.
-double TimeStart(const Workspace& workspace, const Executable& exe,
+struct Sample {
+    double wall = 0;  // seconds from the start to the first window painted
+    double cpu = 0;   // seconds the process ran on a processor meanwhile, user and system
+};
+
+// The start of the executable in its folder, to its first window painted.
+Sample TimeStart(const Workspace& workspace, const Executable& exe,
                  const std::vector<std::string>& env) {
     const std::string folder = workspace.Folder(exe).string();
     std::string program = std::string("./") + exe.name;
@@ -137,7 +143,8 @@ double TimeStart(const Workspace& workspace, const Executable& exe,
     running_child = pid;
     alarm(kChildTimeoutSeconds);
     int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    rusage usage = {};
+    while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
     }
     const auto end = std::chrono::steady_clock::now();
     alarm(0);
@@ -145,7 +152,9 @@ double TimeStart(const Workspace& workspace, const Executable& exe,
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         throw std::runtime_error(std::string(exe.name) + " ended before its first window painted");
     }
-    return std::chrono::duration<double>(end - start).count();
+    const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
+    return {std::chrono::duration<double>(end - start).count(),
+            seconds(usage.ru_utime) + seconds(usage.ru_stime)};
 }
 
 // A virtual X server for the runs under X, stopped at the end; none where Xvfb is not installed.
@@ -206,7 +215,7 @@ class VirtualDisplay {
 };
 
 struct Samples {
-    std::vector<double> bare, program;
+    std::vector<double> bare, program, bare_cpu, program_cpu;
 };
 
 double Median(std::vector<double> values) {
@@ -234,8 +243,8 @@ void StartBeside(benchmark::State& state, const Workspace& workspace, const Run&
         TimeStart(workspace, *run.program, env);
         bool bare_first = true;
         for (auto _ : state) {
-            double bare = 0;
-            double program = 0;
+            Sample bare;
+            Sample program;
             if (bare_first) {
                 bare = TimeStart(workspace, kBare, env);
                 program = TimeStart(workspace, *run.program, env);
@@ -244,9 +253,11 @@ void StartBeside(benchmark::State& state, const Workspace& workspace, const Run&
                 bare = TimeStart(workspace, kBare, env);
             }
             bare_first = !bare_first;
-            mine.bare.push_back(bare);
-            mine.program.push_back(program);
-            state.SetIterationTime(program);
+            mine.bare.push_back(bare.wall);
+            mine.program.push_back(program.wall);
+            mine.bare_cpu.push_back(bare.cpu);
+            mine.program_cpu.push_back(program.cpu);
+            state.SetIterationTime(program.wall);
         }
     } catch (const std::exception& e) {
         state.SkipWithError(e.what());
@@ -297,11 +308,13 @@ int main(int argc, char** argv) {
         if (it == samples.end() || it->second.program.empty()) {
             continue;
         }
-        const double bare = Median(it->second.bare);
-        const double program = Median(it->second.program);
-        std::printf("  %-36s %8.1f ms, bare window %8.1f ms, ratio %.2f\n",
+        const Samples& times = it->second;
+        const double bare = Median(times.bare);
+        const double program = Median(times.program);
+        const double cpu_ratio = Median(times.program_cpu) / Median(times.bare_cpu);
+        std::printf("  %-22s %7.1f ms, bare window %7.1f ms, ratio %.2f (processor time %.2f)\n",
                     name.c_str() + std::strlen("BM_FirstWindow/"), program * 1000, bare * 1000,
-                    program / bare);
+                    program / bare, cpu_ratio);
     }
     benchmark::Shutdown();
     return 0;

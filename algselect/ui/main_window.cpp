@@ -59,8 +59,10 @@ TForm1::TForm1(const std::filesystem::path& program_folder, QWidget* parent)
     SaveDialog2.Filter = OpenDialog2.Filter;
 
     // The help of the start comes before the main window and needs nothing of it but the menu's
-    // items, so the tabs, the panels and the status bar are made once it has been shown.
+    // items, so the menu bar, the tabs, the panels and the status bar are made once it has been
+    // shown.
     Run(&TForm1::FormCreate);
+    BuildMenuBar();
     BuildTabs();
     BuildPanels();
     SetTabOrder();
@@ -83,16 +85,14 @@ void TForm1::Run(void (TForm1::*handler)()) {
 }
 
 void TForm1::BuildMenu() {
-    MainMenu1 = menuBar();
-    MainMenu1->setObjectName("MainMenu1");
     auto item = [this](QMenu* menu, const char* name, const char* caption, const char* shortcut,
                        bool enabled, void (TForm1::*handler)()) {
         return platform::AddMenuItem(menu, name, caption, QKeySequence(shortcut), enabled,
                                      [this, handler] { Run(handler); });
     };
-    File = platform::AddMenu(MainMenu1, "File", "Файл");
+    File = platform::MakeMenu(this, "File", "Файл");
     File_Exit = item(File, "File_Exit", "Выход", "", true, &TForm1::File_ExitClick);
-    Teach = platform::AddMenu(MainMenu1, "Teach", "Обучение");
+    Teach = platform::MakeMenu(this, "Teach", "Обучение");
     Teach_OpenBD =
         item(Teach, "Teach_OpenBD", "Открыть БД...", "Ctrl+O", true, &TForm1::Teach_OpenBDClick);
     Teach_SaveBD = item(Teach, "Teach_SaveBD", "Сохранить текущую БД как...", "Ctrl+S", false,
@@ -102,15 +102,23 @@ void TForm1::BuildMenu() {
                       &TForm1::Teach_calcClick);
     Teach_SaveParam = item(Teach, "Teach_SaveParam", "Сохранить параметры...", "", false,
                            &TForm1::Teach_SaveParamClick);
-    Work = platform::AddMenu(MainMenu1, "Work", "Принятие решения");
+    Work = platform::MakeMenu(this, "Work", "Принятие решения");
     N2 = item(Work, "N2", "Запуск принятия решения", "Ctrl+Z", false, &TForm1::N2Click);
     N1 = platform::AddMenuSeparator(Work, "N1");
     Work_OpenParam = item(Work, "Work_OpenParam", "Открыть параметры...", "", true,
                           &TForm1::Work_OpenParamClick);
-    N4 = platform::AddMenu(MainMenu1, "N4", "Помощь");
+    N4 = platform::MakeMenu(this, "N4", "Помощь");
     N5 = item(N4, "N5", "Помощь", "F1", true, &TForm1::N5Click);
     N6 = platform::AddMenuSeparator(N4, "N6");
     N7 = item(N4, "N7", "О программе...", "Ctrl+F1", true, &TForm1::N7Click);
+}
+
+void TForm1::BuildMenuBar() {
+    MainMenu1 = menuBar();
+    MainMenu1->setObjectName("MainMenu1");
+    for (QMenu* menu : {File, Teach, Work, N4}) {
+        MainMenu1->addMenu(menu);
+    }
 }
 
 void TForm1::BuildTabs() {

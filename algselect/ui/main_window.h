@@ -161,6 +161,7 @@ class TForm1 : public QMainWindow {
   private:
     void BuildMenu();
     void BuildTabs();
+    void BuildMenuBar();
     void BuildPanels();
     void SetTabOrder();
     // Runs a handler with its one catch.

@@ -4,11 +4,13 @@
 #include "platform/app/user_locale.h"
 
 #include <QApplication>
+#include <QIconEngine>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPainter>
 #include <QPixmap>
 #include <QTranslator>
+#include <optional>
 
 namespace platform {
 
@@ -63,10 +65,48 @@ QIcon ProgramIcon() {
     return icon;
 }
 
+namespace {
+
+// The program's icon drawn when a window first asks for it, not while the program starts; it
+// answers every question with what ProgramIcon() answers.
+class DeferredProgramIcon : public QIconEngine {
+  public:
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        Icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Icon().actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Icon().pixmap(size, 1.0, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return Icon().availableSizes(mode, state);
+    }
+    bool isNull() override { return false; }
+    QIconEngine* clone() const override { return new DeferredProgramIcon; }
+
+  private:
+    const QIcon& Icon() {
+        if (!icon_) {
+            icon_ = ProgramIcon();
+        }
+        return *icon_;
+    }
+    std::optional<QIcon> icon_;
+};
+
+}  // namespace
+
+QIcon ProgramIconDrawnOnDemand() {
+    return QIcon(new DeferredProgramIcon);
+}
+
 void SetUpProgram() {
     UseRussianQtTexts();
     UseRussianQtFormats();
-    QApplication::setWindowIcon(ProgramIcon());
+    QApplication::setWindowIcon(ProgramIconDrawnOnDemand());
     UseF10ForMenuBar();
 }
 

@@ -7,7 +7,13 @@
 namespace platform {
 
 QMenu* AddMenu(QMenuBar* bar, const QString& name, const QString& caption) {
-    QMenu* menu = bar->addMenu(caption);
+    QMenu* menu = MakeMenu(bar, name, caption);
+    bar->addMenu(menu);
+    return menu;
+}
+
+QMenu* MakeMenu(QWidget* owner, const QString& name, const QString& caption) {
+    auto* menu = new QMenu(caption, owner);
     menu->setObjectName(name);
     menu->menuAction()->setObjectName(name);
     return menu;

@@ -9,10 +9,15 @@
 class QAction;
 class QMenu;
 class QMenuBar;
+class QWidget;
 
 namespace platform {
 
 QMenu* AddMenu(QMenuBar* bar, const QString& name, const QString& caption);
+
+// A menu with its items but not yet on a bar, for a window that shows its bar later; `owner`
+// holds it until the bar takes it (QMenuBar::addMenu).
+QMenu* MakeMenu(QWidget* owner, const QString& name, const QString& caption);
 
 QAction* AddMenuItem(QMenu* menu, const QString& name, const QString& caption,
                      const QKeySequence& shortcut, bool enabled, std::function<void()> on_click);

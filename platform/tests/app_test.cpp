@@ -185,7 +185,11 @@ TEST(RussianFileLists, SizesTypesAndDatesInRussianInColumnsWideEnough) {
             }
         }
         if (header->length() > view->viewport()->width()) {
-            cut.push_back(QStringLiteral("the columns (%1) are wider than the list (%2), dialog %3").arg(header->length()).arg(view->viewport()->width()).arg(box->width()).toStdString());
+            cut.push_back(QStringLiteral("the columns (%1) are wider than the list (%2), dialog %3")
+                              .arg(header->length())
+                              .arg(view->viewport()->width())
+                              .arg(box->width())
+                              .toStdString());
         }
         const QString shots = qEnvironmentVariable("TARVO_LAYOUT_SHOTS");
         if (!shots.isEmpty()) {
@@ -211,6 +215,20 @@ TEST(RussianFileLists, SizesTypesAndDatesInRussianInColumnsWideEnough) {
         EXPECT_TRUE(Cyrillic(row[1]) && !row[1].contains(QRegularExpression("[A-Za-z]")))
             << name << ": " << row[1].toStdString();
         EXPECT_EQ(row[2], date) << name;
+    }
+}
+
+TEST(ProgramIcons, TheIconDrawnOnDemandIsTheProgramsIcon) {
+    const QIcon own = ProgramIcon();
+    const QIcon deferred = ProgramIconDrawnOnDemand();
+    EXPECT_FALSE(deferred.isNull());
+    EXPECT_EQ(deferred.availableSizes(), own.availableSizes());
+    for (const int size : {16, 20, 32, 64, 100}) {
+        EXPECT_EQ(deferred.actualSize(QSize(size, size)), own.actualSize(QSize(size, size)));
+        for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled}) {
+            EXPECT_EQ(deferred.pixmap(size, mode).toImage(), own.pixmap(size, mode).toImage())
+                << size;
+        }
     }
 }
 

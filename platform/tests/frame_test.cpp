@@ -341,6 +341,40 @@ TEST(MessageBox, NumbersAreNotPartedFromTheirPoint) {
     }
 }
 
+// A window that is still one colour shows, keeps through a new size and hands out the same
+// pixels as one that has been drawn into.
+TEST(GraphicsWindow, AClearedWindowShowsAndResizesLikeADrawnOne) {
+    const QColor grey(128, 128, 128), blue(0, 0, 128), black(0, 0, 0);
+    GraphicsWindow w(QSize(120, 80));
+    w.resize(160, 100);
+    const QImage fresh = w.grab().toImage();
+    EXPECT_EQ(fresh.pixelColor(119, 79), black);
+    EXPECT_EQ(fresh.pixelColor(150, 90), black);
+    ASSERT_TRUE(w.set_background_colour(8));
+    w.clear();
+    // The background changes after the clear: the new part of a larger window takes it, the old
+    // part keeps the grey it was cleared with.
+    ASSERT_TRUE(w.set_background_colour(1));
+    WindowConfig config;
+    config.width = 150;
+    config.height = 90;
+    ASSERT_TRUE(w.configure(config));
+    EXPECT_EQ(w.image().size(), QSize(150, 90));
+    EXPECT_EQ(pixel(w, 119, 79), grey);
+    EXPECT_EQ(pixel(w, 120, 79), blue);
+    EXPECT_EQ(pixel(w, 149, 89), blue);
+    // Cleared again and grown with the same background, it is one colour to its new edge.
+    w.clear();
+    config.width = 170;
+    config.height = 110;
+    ASSERT_TRUE(w.configure(config));
+    w.resize(170, 110);
+    const QImage shown = w.grab().toImage();
+    EXPECT_EQ(shown.pixelColor(0, 0), blue);
+    EXPECT_EQ(shown.pixelColor(169, 109), blue);
+    EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32), w.image());
+}
+
 TEST(GraphicsWindow, RepaintsItsDrawingAfterResizeAndTile) {
     Frame frame("t");
     frame.start(true, {});
