@@ -78,21 +78,27 @@ bool real_value_admitted(int input, float value) {
 }
 
 bool entered_values_pass(const ParamValues& values, std::int32_t ValuesEntered) {
+    return !first_refused_value(values, ValuesEntered).has_value();
+}
+
+std::optional<ValueCell> first_refused_value(const ParamValues& values,
+                                             std::int32_t ValuesEntered) {
     if (ValuesEntered != 1 && ValuesEntered != 8) {
-        return true;
+        return std::nullopt;
     }
     const int first = ValuesEntered == 1 ? 1 : 2;
     const int last = ValuesEntered == 1 ? 1 : VALUE_COUNT;
-    bool pass = true;
     for (int input = IN_B; input <= IN_N; ++input) {
         for (int k = first; k <= last; ++k) {
-            pass =
-                (is_real_input(input) ? real_value_admitted(input, real_values(values, input)[k])
-                                      : int_value_admitted(input, int_values(values, input)[k])) &&
-                pass;
+            const bool admitted = is_real_input(input)
+                                      ? real_value_admitted(input, real_values(values, input)[k])
+                                      : int_value_admitted(input, int_values(values, input)[k]);
+            if (!admitted) {
+                return ValueCell{input, k};
+            }
         }
     }
-    return pass;
+    return std::nullopt;
 }
 
 }  // namespace forecast

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -60,5 +61,13 @@ bool real_value_admitted(int input, float value);  // not a number is never admi
 // The test of the range check over the values that ValuesEntered designates: value 1 when it is
 // 1, values 2 to 8 when it is 8, of all twelve inputs. Nothing to refuse when it is 0.
 bool entered_values_pass(const ParamValues& values, std::int32_t ValuesEntered);
+
+// The first value that the check refuses, input by input and within an input value by value, for
+// the dialog to put the designer back there; nullopt when all pass.
+struct ValueCell {
+    int input;
+    int value;
+};
+std::optional<ValueCell> first_refused_value(const ParamValues& values, std::int32_t ValuesEntered);
 
 }  // namespace forecast

@@ -33,8 +33,19 @@ void store_field(Dialog& dialog, int id, int input, int k) {
     }
 }
 
+// The field of a refused value, given the focus with its text selected when its dialog opens again.
+int refused_field_id(const std::optional<ValueCell>& refused) {
+    if (!refused) {
+        return 0;
+    }
+    const auto input = static_cast<std::size_t>(refused->input - 1);
+    return refused->value == 1
+               ? kBaseEditIds[input]
+               : kVariationEditIds[input][static_cast<std::size_t>(refused->value - 2)];
+}
+
 // Steps 1 to 4 of the base-value input, up to the range check.
-void run_base_values_dialog() {
+void run_base_values_dialog(const std::optional<ValueCell>& refused = std::nullopt) {
     ForecastState& s = state();
     s.SolutionCount = 1;
     {
@@ -44,6 +55,9 @@ void run_base_values_dialog() {
             dialog.set_text(id, input_value_text(s.ParamValues, input, 1));
             dialog.set_callback(id, FILTER_NUMERIC_FIELD);
         }
+        if (refused) {
+            dialog.focus_control(refused_field_id(refused));
+        }
         dialog.run();
     }
     s.ValuesEntered = 1;
@@ -51,7 +65,7 @@ void run_base_values_dialog() {
 }
 
 // Steps 2 to 5 of the further-value input, up to the range check.
-void run_variations_dialog() {
+void run_variations_dialog(const std::optional<ValueCell>& refused = std::nullopt) {
     ForecastState& s = state();
     {
         Dialog dialog(app().dialogs, kVariationsDialog);
@@ -66,6 +80,9 @@ void run_variations_dialog() {
                 dialog.set_text(id, input_value_text(s.ParamValues, input, k));
                 dialog.set_callback(id, FILTER_VARIATION_FIELD);
             }
+        }
+        if (refused) {
+            dialog.focus_control(refused_field_id(refused));
         }
         dialog.run();
     }
@@ -176,13 +193,14 @@ void CHECK_INPUT_RANGES() {
     ForecastState& s = state();
     // A refusal shows the same dialog again with the values as typed, as often as needed; a loop
     // rather than a call back into the entry routine, so refusals do not pile up on the stack.
-    while (!entered_values_pass(s.ParamValues, s.ValuesEntered)) {
+    while (const std::optional<ValueCell> refused =
+               first_refused_value(s.ParamValues, s.ValuesEntered)) {
         app().frame.message_box("Некоторые элементы могут быть за пределами \rдопустимых значений",
                                 "Неверный ввод");
         if (s.ValuesEntered == 1) {
-            run_base_values_dialog();
+            run_base_values_dialog(refused);
         } else {
-            run_variations_dialog();
+            run_variations_dialog(refused);
         }
     }
     if (s.ValuesEntered == 8) {

@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDialog>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -19,6 +20,21 @@
 namespace platform {
 
 namespace {
+
+// An edit field that selects its text whenever the keyboard or its window's activation brings
+// the focus to it, so that typing replaces what it shows; a click places the cursor.
+class DialogEdit : public QLineEdit {
+  public:
+    using QLineEdit::QLineEdit;
+
+  protected:
+    void focusInEvent(QFocusEvent* event) override {
+        QLineEdit::focusInEvent(event);
+        if (event->reason() != Qt::MouseFocusReason && event->reason() != Qt::PopupFocusReason) {
+            selectAll();
+        }
+    }
+};
 
 // The dialogs have no cancel control, so neither Escape nor the close box ends them.
 class ResourceDialog : public QDialog {
@@ -107,7 +123,7 @@ void Dialog::build(const DialogResource& resource) {
                 break;
             }
             case ControlKind::Edit: {
-                auto* edit = new QLineEdit(text, dialog);
+                auto* edit = new DialogEdit(text, dialog);
                 const int id = entry.id;
                 // textEdited comes from the designer only, never from setText.
                 QObject::connect(edit, &QLineEdit::textEdited, dialog,
@@ -290,7 +306,20 @@ int Dialog::run() {
             dialog->move(owner_rect.topLeft());
         }
     }
+    if (QWidget* focus = control(focus_id_)) {
+        focus->setFocus(Qt::OtherFocusReason);
+    }
+    // The edit that has the focus when the dialog comes up shows its text selected, so that
+    // typing replaces it, as on entering it by Tab.
     return dialog->exec();
+}
+
+bool Dialog::focus_control(int id) {
+    if (control(id) == nullptr) {
+        return false;
+    }
+    focus_id_ = id;
+    return true;
 }
 
 void Dialog::close(int result) {

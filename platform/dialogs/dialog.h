@@ -50,6 +50,11 @@ class Dialog {
     // button with a callback closes the dialog only when the callback does; one without closes it.
     bool set_callback(int id, DialogCallback callback);
 
+    // The control that has the focus when the dialog runs, as after a refusal of what was typed
+    // there; false for an id the dialog does not have. An edit that the keyboard or the dialog's
+    // start brings the focus to shows its text selected whole.
+    bool focus_control(int id);
+
     // Runs modally over the module's owner; returns the result the dialog was closed with (a push
     // button's id when it closed it), -1 when nothing was loaded.
     int run();
@@ -72,6 +77,7 @@ class Dialog {
     std::map<int, DialogCallback> callbacks_;
     std::map<int, std::string> texts_;  // as set, before any wrapping for display
     bool centred_ = true;
+    int focus_id_ = 0;
 };
 
 }  // namespace platform

@@ -6,6 +6,8 @@
 #include <QShowEvent>
 #include <algorithm>
 
+#include "platform/caption_room.h"
+
 namespace platform {
 
 namespace {
@@ -56,6 +58,7 @@ void Show(QWidget* owner, const QString& text, const QString& caption, QMessageB
     CentredBox box(icon, caption, text, owner);
     box.setObjectName("MessageBox");
     box.setTextFormat(Qt::PlainText);
+    FitCaption(box);
     box.exec();
 }
 

@@ -1,16 +1,67 @@
 #include "platform/forms/print_system.h"
 
 #include <cups/cups.h>
+#include <dlfcn.h>
 
 #include <array>
 #include <memory>
+#include <optional>
+#include <type_traits>
 
 namespace platform {
 
 namespace {
 
+// The print system's client library is opened at the first print, not when the program starts:
+// it brings some twenty libraries of its own (encryption, name and sign-on services) that every
+// start would otherwise wait for.
+struct CupsLibrary {
+    decltype(&cupsGetNamedDest) GetNamedDest = nullptr;
+    decltype(&cupsFreeDests) FreeDests = nullptr;
+    decltype(&cupsCopyDestInfo) CopyDestInfo = nullptr;
+    decltype(&cupsGetDestMediaDefault) GetDestMediaDefault = nullptr;
+    decltype(&cupsFreeDestInfo) FreeDestInfo = nullptr;
+    decltype(&cupsAddOption) AddOption = nullptr;
+    decltype(&cupsFreeOptions) FreeOptions = nullptr;
+    decltype(&cupsPrintFile2) PrintFile2 = nullptr;
+    decltype(&cupsLastError) LastError = nullptr;
+    decltype(&cupsLastErrorString) LastErrorString = nullptr;
+};
+
+// Null where the library or one of its functions is missing: then there is no print system.
+const CupsLibrary* Cups() {
+    static const std::optional<CupsLibrary> library = []() -> std::optional<CupsLibrary> {
+        void* handle = dlopen("libcups.so.2", RTLD_NOW | RTLD_LOCAL);
+        if (handle == nullptr) {
+            return std::nullopt;
+        }
+        CupsLibrary cups;
+        bool complete = true;
+        const auto bind = [&](auto& function, const char* name) {
+            function =
+                reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(handle, name));
+            complete = complete && function != nullptr;
+        };
+        bind(cups.GetNamedDest, "cupsGetNamedDest");
+        bind(cups.FreeDests, "cupsFreeDests");
+        bind(cups.CopyDestInfo, "cupsCopyDestInfo");
+        bind(cups.GetDestMediaDefault, "cupsGetDestMediaDefault");
+        bind(cups.FreeDestInfo, "cupsFreeDestInfo");
+        bind(cups.AddOption, "cupsAddOption");
+        bind(cups.FreeOptions, "cupsFreeOptions");
+        bind(cups.PrintFile2, "cupsPrintFile2");
+        bind(cups.LastError, "cupsLastError");
+        bind(cups.LastErrorString, "cupsLastErrorString");
+        if (!complete) {
+            return std::nullopt;
+        }
+        return cups;
+    }();
+    return library ? &*library : nullptr;
+}
+
 struct DestDeleter {
-    void operator()(cups_dest_t* dest) const { cupsFreeDests(1, dest); }
+    void operator()(cups_dest_t* dest) const { Cups()->FreeDests(1, dest); }
 };
 using Dest = std::unique_ptr<cups_dest_t, DestDeleter>;
 
@@ -19,14 +70,17 @@ Dest NamedDest(const std::string& queue) {
     const std::size_t slash = queue.find('/');
     const std::string name = queue.substr(0, slash);
     const std::string instance = slash == std::string::npos ? "" : queue.substr(slash + 1);
-    return Dest(cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.c_str(),
-                                 instance.empty() ? nullptr : instance.c_str()));
+    return Dest(Cups()->GetNamedDest(CUPS_HTTP_DEFAULT, name.c_str(),
+                                     instance.empty() ? nullptr : instance.c_str()));
 }
 
 class CupsPrintSystem final : public PrintSystem {
   public:
     std::string DefaultQueue() override {
-        const Dest dest(cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr));
+        if (Cups() == nullptr) {
+            return {};
+        }
+        const Dest dest(Cups()->GetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr));
         if (!dest) {
             return {};
         }
@@ -38,17 +92,21 @@ class CupsPrintSystem final : public PrintSystem {
     }
 
     std::optional<PaperSize> DefaultPaper(const std::string& queue) override {
+        if (Cups() == nullptr) {
+            return std::nullopt;
+        }
         const Dest dest = NamedDest(queue);
         if (!dest) {
             return std::nullopt;
         }
-        cups_dinfo_t* info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest.get());
+        cups_dinfo_t* info = Cups()->CopyDestInfo(CUPS_HTTP_DEFAULT, dest.get());
         if (!info) {
             return std::nullopt;
         }
         cups_size_t size{};
-        const int found = cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, dest.get(), info, 0, &size);
-        cupsFreeDestInfo(info);
+        const int found =
+            Cups()->GetDestMediaDefault(CUPS_HTTP_DEFAULT, dest.get(), info, 0, &size);
+        Cups()->FreeDestInfo(info);
         if (!found || size.width <= 0 || size.length <= 0) {
             return std::nullopt;
         }
@@ -59,25 +117,30 @@ class CupsPrintSystem final : public PrintSystem {
 
     PrintJobAnswer Submit(const std::string& queue, const std::string& pdf_file,
                           const std::string& title) override {
+        const CupsLibrary* cups = Cups();
+        if (cups == nullptr) {
+            return {0, IPP_STATUS_ERROR_SERVICE_UNAVAILABLE, ""};
+        }
         const Dest dest = NamedDest(queue);
         if (!dest) {
-            return {0, cupsLastError(), cupsLastErrorString() ? cupsLastErrorString() : ""};
+            const char* message = cups->LastErrorString();
+            return {0, cups->LastError(), message ? message : ""};
         }
         // The queue's own options (those of its instance included) go with the job.
         cups_option_t* options = nullptr;
         int count = 0;
         for (int i = 0; i < dest->num_options; ++i) {
-            count = cupsAddOption(dest->options[i].name, dest->options[i].value, count, &options);
+            count = cups->AddOption(dest->options[i].name, dest->options[i].value, count, &options);
         }
-        count = cupsAddOption("document-format", CUPS_FORMAT_PDF, count, &options);
-        const int job = cupsPrintFile2(CUPS_HTTP_DEFAULT, dest->name, pdf_file.c_str(),
-                                       title.c_str(), count, options);
-        cupsFreeOptions(count, options);
+        count = cups->AddOption("document-format", CUPS_FORMAT_PDF, count, &options);
+        const int job = cups->PrintFile2(CUPS_HTTP_DEFAULT, dest->name, pdf_file.c_str(),
+                                         title.c_str(), count, options);
+        cups->FreeOptions(count, options);
         if (job > 0) {
             return {job, 0, ""};
         }
-        const char* message = cupsLastErrorString();
-        return {0, cupsLastError(), message ? message : ""};
+        const char* message = cups->LastErrorString();
+        return {0, cups->LastError(), message ? message : ""};
     }
 };
 

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <string>
 
+#include "platform/caption_room.h"
 #include "platform/utf8_text.h"
 
 namespace platform {
@@ -54,6 +55,7 @@ void message_box(QWidget* owner, std::string_view text, std::string_view caption
             break;
     }
     box.setStandardButtons(QMessageBox::Ok);
+    FitCaption(box);
     box.exec();
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // Test aid: finds the places where a window cannot be read. A label, button or memo line whose
 // text needs more room than the control has (by the font's metrics), a control that lies under
-// another one, crosses the line of a frame it stands in or leaves its parent: each is one fault.
-// With TARVO_LAYOUT_SHOTS naming a folder, every checked window is also saved there as a PNG.
+// another one, crosses the line of a frame it stands in or leaves its parent, a message box
+// narrower than its caption in the title bar: each is one fault. With TARVO_LAYOUT_SHOTS naming a
+// folder, every checked window is also saved there as a PNG.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -30,6 +32,8 @@
 #include <algorithm>
 #include <string>
 #include <vector>
+
+#include "platform/caption_room.h"
 
 namespace platform::testing {
 
@@ -227,6 +231,17 @@ inline std::vector<std::string> layout_faults(const QWidget* window) {
     };
     std::vector<Shown> shown;
     std::vector<const QWidget*> frames;
+    // A message box takes the width of its whole caption in the window manager's title bar.
+    if (qobject_cast<const QMessageBox*>(window) != nullptr) {
+        const int room = CaptionRoom(window->windowTitle(), window);
+        if (window->width() < room) {
+            faults.push_back((QStringLiteral("message box \"") + window->windowTitle() +
+                              QStringLiteral("\" cuts its caption: needs %1 wide, is %2")
+                                  .arg(room)
+                                  .arg(window->width()))
+                                 .toStdString());
+        }
+    }
     for (const QWidget* w : window->findChildren<QWidget*>()) {
         if (!w->isVisibleTo(window) || part_of_compound(w, window)) {
             continue;

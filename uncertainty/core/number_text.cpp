@@ -21,58 +21,73 @@ std::string exponent_digits(int exponent) {
 
 namespace {
 
-// The text of the value 0.d1...dm x 10^E (digits without trailing zeros): fixed notation for
-// E in -3..15, scientific otherwise.
-std::string LaidOut(bool negative, const std::string& digits, int E, std::string_view separator) {
-    const int m = static_cast<int>(digits.size());
-    std::string text = negative ? "-" : "";
-    if (E >= -3 && E <= 15) {
-        if (E <= 0) {
-            text += "0";
-            text += separator;
-            text.append(static_cast<std::size_t>(-E), '0');
-            text += digits;
-        } else if (m <= E) {
-            text += digits;
-            text.append(static_cast<std::size_t>(E - m), '0');
-        } else {
-            text += digits.substr(0, static_cast<std::size_t>(E));
-            text += separator;
-            text += digits.substr(static_cast<std::size_t>(E));
-        }
-    } else {
-        text += digits[0];
-        if (m > 1) {
-            text += separator;
-            text += digits.substr(1);
-        }
-        text += 'E';
-        if (E - 1 < 0) {
-            text += '-';
-        }
-        text += exponent_digits(E - 1);
-    }
-    return text;
-}
-
-// Lays out a scientific text "-d.ddde+x" of to_chars.
-std::string FromScientific(std::string_view scientific, std::string_view separator) {
-    const bool negative = scientific.front() == '-';
-    const std::size_t e_pos = scientific.find('e');
+// The value 0.d1...dm x 10^E (digits without trailing zeros).
+struct Decimal {
+    bool negative = false;
     std::string digits;
+    int E = 0;
+};
+
+// The value of a scientific text "-d.ddde+x" of to_chars.
+Decimal FromScientific(std::string_view scientific) {
+    Decimal decimal;
+    decimal.negative = scientific.front() == '-';
+    const std::size_t e_pos = scientific.find('e');
     for (char c : scientific.substr(0, e_pos)) {
         if (c >= '0' && c <= '9') {
-            digits += c;
+            decimal.digits += c;
         }
     }
     int exponent10 = 0;
     const std::string_view exponent_text = scientific.substr(e_pos + 1);
     std::from_chars(exponent_text.data() + (exponent_text.front() == '+' ? 1 : 0),
                     exponent_text.data() + exponent_text.size(), exponent10);
-    while (digits.size() > 1 && digits.back() == '0') {
-        digits.pop_back();
+    while (decimal.digits.size() > 1 && decimal.digits.back() == '0') {
+        decimal.digits.pop_back();
     }
-    return LaidOut(negative, digits, exponent10 + 1, separator);
+    decimal.E = exponent10 + 1;
+    return decimal;
+}
+
+// d,dddE-x: the scientific notation of the value.
+std::string ScientificLaidOut(const Decimal& decimal, std::string_view separator) {
+    std::string text = decimal.negative ? "-" : "";
+    text += decimal.digits[0];
+    if (decimal.digits.size() > 1) {
+        text += separator;
+        text += decimal.digits.substr(1);
+    }
+    text += 'E';
+    if (decimal.E - 1 < 0) {
+        text += '-';
+    }
+    text += exponent_digits(decimal.E - 1);
+    return text;
+}
+
+// Fixed notation for E in -3..15, scientific otherwise.
+std::string LaidOut(const Decimal& decimal, std::string_view separator) {
+    if (decimal.E < -3 || decimal.E > 15) {
+        return ScientificLaidOut(decimal, separator);
+    }
+    const std::string& digits = decimal.digits;
+    const int m = static_cast<int>(digits.size());
+    const int E = decimal.E;
+    std::string text = decimal.negative ? "-" : "";
+    if (E <= 0) {
+        text += "0";
+        text += separator;
+        text.append(static_cast<std::size_t>(-E), '0');
+        text += digits;
+    } else if (m <= E) {
+        text += digits;
+        text.append(static_cast<std::size_t>(E - m), '0');
+    } else {
+        text += digits.substr(0, static_cast<std::size_t>(E));
+        text += separator;
+        text += digits.substr(static_cast<std::size_t>(E));
+    }
+    return text;
 }
 
 std::string SpecialText(long double value) {
@@ -95,8 +110,9 @@ std::string GeneralNumberText(long double value, std::string_view separator) {
     char buffer[64];
     const auto result =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
-    return FromScientific(std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)),
-                          separator);
+    return LaidOut(
+        FromScientific(std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer))),
+        separator);
 }
 
 std::string TypedNumberText(float value, std::string_view separator) {
@@ -107,8 +123,9 @@ std::string TypedNumberText(float value, std::string_view separator) {
     char buffer[64];
     const auto result =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
-    return FromScientific(std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)),
-                          separator);
+    return LaidOut(
+        FromScientific(std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer))),
+        separator);
 }
 
 std::string FirstChars(std::string_view text, std::size_t count) {
@@ -130,34 +147,9 @@ std::string ScientificText(long double value, int digits, std::string_view separ
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
                                       std::chars_format::scientific, digits - 1);
-    const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
-    const bool negative = text.front() == '-';
-    const std::size_t e_pos = text.find('e');
-    std::string mantissa;
-    for (char c : text.substr(0, e_pos)) {
-        if (c >= '0' && c <= '9') {
-            mantissa += c;
-        }
-    }
-    while (mantissa.size() > 1 && mantissa.back() == '0') {
-        mantissa.pop_back();
-    }
-    int exponent = 0;
-    const std::string_view exponent_text = text.substr(e_pos + 1);
-    std::from_chars(exponent_text.data() + (exponent_text.front() == '+' ? 1 : 0),
-                    exponent_text.data() + exponent_text.size(), exponent);
-    std::string laid_out = negative ? "-" : "";
-    laid_out += mantissa[0];
-    if (mantissa.size() > 1) {
-        laid_out += separator;
-        laid_out += mantissa.substr(1);
-    }
-    laid_out += 'E';
-    if (exponent < 0) {
-        laid_out += '-';
-    }
-    laid_out += exponent_digits(exponent);
-    return laid_out;
+    return ScientificLaidOut(
+        FromScientific(std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer))),
+        separator);
 }
 
 // `text`, the number text of `value`, in `width` characters: cut as the report cuts, unless the
@@ -227,20 +219,12 @@ std::string PaddedTo(std::string text, std::size_t width) {
     return text;
 }
 
-std::string Cell7(long double value, std::string_view separator) {
-    return PaddedTo(Num5(value, separator), 7);
-}
-
 std::string TypedNum5(float value, std::string_view separator) {
     return TypedNumberTextIn(value, 5, separator);
 }
 
 std::string TypedNum4(float value, std::string_view separator) {
     return TypedNumberTextIn(value, 4, separator);
-}
-
-std::string TypedCell7(float value, std::string_view separator) {
-    return PaddedTo(TypedNum5(value, separator), 7);
 }
 
 namespace {

@@ -38,12 +38,9 @@ std::string TypedNumberTextIn(float value, std::size_t width, std::string_view s
 // The value texts of the result form and the report: NumberTextIn five, resp. four, characters.
 std::string Num5(long double value, std::string_view separator);
 std::string Num4(long double value, std::string_view separator);
-// Num5 padded with blanks to seven characters: one cell of a report table of the design width.
-std::string Cell7(long double value, std::string_view separator);
-// The same three texts of a value held as a 32-bit float, from TypedNumberText.
+// The same two texts of a value held as a 32-bit float, from TypedNumberText.
 std::string TypedNum5(float value, std::string_view separator);
 std::string TypedNum4(float value, std::string_view separator);
-std::string TypedCell7(float value, std::string_view separator);
 
 // The text shown for a via count Q that is not defined (see CalcQOrUndefined). It holds no digit,
 // point or comma, so that a reader looking for a number after its label finds none.

@@ -239,10 +239,19 @@ std::string WriteReport(const std::filesystem::path& path, const UncertaintyStat
     const auto bytes =
         common::utf8_to_cp1251(common::join_crlf_lines(ReportLines(state, separator)));
     if (!bytes) {
-        return "Не удалось записать файл «" + path.string() +
-               "».\nПричина: десятичный "
-               "разделитель «" +
-               std::string(separator) + "» нельзя записать в кодировке файла.";
+        // Refused before any byte is written: a report already there stays as it was.
+        common::WriteOutcome refused;
+        std::error_code error;
+        refused.old_file = std::filesystem::exists(path, error) ? common::OldFile::Unchanged
+                                                                : common::OldFile::None;
+        std::string text = "Не удалось записать файл «" + path.string() +
+                           "».\nПричина: десятичный разделитель «" + std::string(separator) +
+                           "» нельзя записать в кодировке файла.";
+        const std::string old_file = common::save_failure_old_file(refused);
+        if (!old_file.empty()) {
+            text += "\n" + old_file;
+        }
+        return text;
     }
     const common::WriteOutcome written = common::write_file_atomic(path, *bytes);
     return written.ok() ? std::string() : common::save_failure_text(written);

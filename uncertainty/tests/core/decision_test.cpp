@@ -304,6 +304,23 @@ TEST_F(ReportFile, FailedWriteIsReportedAndChangesNothing) {
     EXPECT_EQ(*common::read_file(path_), "old");
 }
 
+// A decimal separator that code page 1251 has no byte for (the Arabic one) cannot be written: the
+// save fails before any byte is written, so an old report is unchanged and none is made.
+TEST_F(ReportFile, ASeparatorTheFileCannotHoldFailsAndKeepsTheOldReport) {
+    const std::string refused = "Не удалось записать файл «" + path_.string() +
+                                "».\nПричина: десятичный разделитель «٫» нельзя записать в "
+                                "кодировке файла.";
+    UncertaintyState first = SmallDecision();
+    EXPECT_EQ(RunDecision(first, path_, "٫").failure, refused);
+    EXPECT_FALSE(fs::exists(path_));
+
+    ASSERT_TRUE(common::write_file_atomic(path_, "old").ok());
+    UncertaintyState second = SmallDecision();
+    EXPECT_EQ(RunDecision(second, path_, "٫").failure,
+              refused + "\nПрежний файл оставлен без изменений.");
+    EXPECT_EQ(*common::read_file(path_), "old");
+}
+
 // One element along X and 17 along Y on a printed board: by hand, l = 96.5, V = 14·17^0.625 =
 // 82.25, Lsum = 115197, Ox = 67.5, Oy = 1053.5, so Ox·Oy/tr - Lsum/2 = -708.8 and Q = -51884.
 UncertaintyState NegativeViaDenominator() {

@@ -59,17 +59,15 @@ TEST(ValueTexts, CutNeverRoundOrPadWhereTheWholePartAndExponentFit) {
     EXPECT_EQ(Num5(12345.6L, ","), "12345");
     EXPECT_EQ(Num5(1234.56L, ","), "1234,");
     EXPECT_EQ(Num5(-12.5L, ","), "-12,5");
-    EXPECT_EQ(Cell7(0.0L, ","), "0      ");
-    EXPECT_EQ(Cell7(437.0L, ","), "437    ");
-    EXPECT_EQ(Cell7(1.0L / 3.0L, ","), "0,333  ");
-    // The chart texts: the first seven characters.
-    EXPECT_EQ(FirstChars(GeneralNumberText(12.3456789L, ","), 7), "12,3456");
-    EXPECT_EQ(FirstChars(GeneralNumberText(123456.789L, ","), 7), "123456,");
-    EXPECT_EQ(FirstChars(GeneralNumberText(25123456.5L, ","), 7), "2512345");
-    EXPECT_EQ(FirstChars(GeneralNumberText(0.000012345L, ","), 7), "1,2345E");
-    EXPECT_EQ(FirstChars(GeneralNumberText(-0.123456L, ","), 7), "-0,1234");
-    // A separator of more than one byte still counts as one character.
-    EXPECT_EQ(Cell7(2.5L, "٫"), "2٫5    ");
+    EXPECT_EQ(Num5(0.0L, ","), "0");
+    EXPECT_EQ(Num5(437.0L, ","), "437");
+    EXPECT_EQ(Num5(1.0L / 3.0L, ","), "0,333");
+    // The chart texts, in seven characters.
+    EXPECT_EQ(NumberTextIn(12.3456789L, 7, ","), "12,3456");
+    EXPECT_EQ(NumberTextIn(123456.789L, 7, ","), "123456,");
+    EXPECT_EQ(NumberTextIn(-0.123456L, 7, ","), "-0,1234");
+    // A report cell: a separator of more than one byte still counts as one character.
+    EXPECT_EQ(PaddedTo(Num5(2.5L, "٫"), 7), "2٫5    ");
 }
 
 // A cut never drops a digit of the whole part or the exponent: a whole part wider than the width
@@ -108,7 +106,8 @@ TEST(ValueTexts, NoWholePartDigitOrExponentIsCutAway) {
             << static_cast<double>(c.value) << " in " << c.width;
     }
     EXPECT_EQ(NumberTextIn(0.000012345L, 7, "."), "1.23E-5");
-    EXPECT_EQ(Cell7(7381850.95395624L, ","), "7381851");
+    // A text longer than its cell stays whole.
+    EXPECT_EQ(PaddedTo(Num5(7381850.95395624L, ","), 5), "7381851");
     EXPECT_EQ(TypedNumberTextIn(1234567.0f, 5, ","), "1234567");
     EXPECT_EQ(TypedNumberTextIn(1.7e-7f, 5, ","), "2E-7");
 }
@@ -149,7 +148,6 @@ TEST(TypedNumberText, TheShortestDecimalOfTheFloat) {
     // The widths of the report and the lists then apply.
     EXPECT_EQ(TypedNum4(2.3f, ","), "2,3");
     EXPECT_EQ(TypedNum5(0.7f, ","), "0,7");
-    EXPECT_EQ(TypedCell7(2.3f, ","), "2,3    ");
     EXPECT_EQ(TypedNum5(123456.0f, ","), "123456");
     EXPECT_EQ(ReadReal("007", ","), 7.0L);
 }
