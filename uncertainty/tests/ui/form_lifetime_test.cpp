@@ -27,22 +27,6 @@ class FormLifetime : public ::testing::Test {
   protected:
     FormLifetime() { boxes.then_every(platform::testing::accept_message); }
 
-    // One design solution and one combination, as the entry forms would leave them.
-    void EnterOneEach() {
-        XSet& x = program.state.XSet;
-        x.nX = 1;
-        const float solution[] = {4, 1, 18, 25, 10.5f, 14.5f};
-        for (int p = X_Nx; p <= X_Lsry; ++p) {
-            x.value(p, 1) = solution[p - 1];
-        }
-        YSet& y = program.state.YSet;
-        y.nY = 1;
-        const float combination[] = {2, 7, 1, 1, 3, 3, 1.25f, 2.5f, 0.75f};
-        for (int f = Y_B; f <= Y_r; ++f) {
-            y.value(f, 1) = combination[f - 1];
-        }
-    }
-
     // Every step once, by its menu command or the button that leads to it, and left again.
     void WalkEveryStep() {
         run.main->N4->trigger();
@@ -51,7 +35,7 @@ class FormLifetime : public ::testing::Test {
         run.main->N2->trigger();
         program.InputF->Button1->click();
         program.InputxF->Button2->click();
-        EnterOneEach();
+        testing::EnterOneEach(program.state, 4);
         OpenStep(program, nullptr, nullptr, run.main, program.Inputy2F)->Button3->click();
 
         run.main->N7->setEnabled(true);

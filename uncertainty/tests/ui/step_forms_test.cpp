@@ -55,21 +55,7 @@ class StepForms : public ::testing::Test {
         criteria->Button1->click();
         return program.ExpertF;
     }
-    // One design solution and one combination as the entry forms would leave them.
-    void EnterOneEach(float Nx) {
-        XSet& x = program.state.XSet;
-        x.nX = 1;
-        const float solution[] = {Nx, 1, 18, 25, 10.5f, 14.5f};
-        for (int p = X_Nx; p <= X_Lsry; ++p) {
-            x.value(p, 1) = solution[p - 1];
-        }
-        YSet& y = program.state.YSet;
-        y.nY = 1;
-        const float combination[] = {2, 7, 1, 1, 3, 3, 1.25f, 2.5f, 0.75f};
-        for (int f = Y_B; f <= Y_r; ++f) {
-            y.value(f, 1) = combination[f - 1];
-        }
-    }
+    void EnterOneEach(float Nx) { testing::EnterOneEach(program.state, Nx); }
 
     testing::RunFolder folder;
     platform::testing::ModalScript boxes;

@@ -37,6 +37,23 @@ struct SeenBox {
     bool operator==(const SeenBox&) const = default;
 };
 
+// One design solution (of Nx elements along X) and one combination, as the entry forms would
+// leave them.
+inline void EnterOneEach(UncertaintyState& state, float Nx) {
+    XSet& x = state.XSet;
+    x.nX = 1;
+    const float solution[] = {Nx, 1, 18, 25, 10.5f, 14.5f};
+    for (int p = X_Nx; p <= X_Lsry; ++p) {
+        x.value(p, 1) = solution[p - 1];
+    }
+    YSet& y = state.YSet;
+    y.nY = 1;
+    const float combination[] = {2, 7, 1, 1, 3, 3, 1.25f, 2.5f, 0.75f};
+    for (int f = Y_B; f <= Y_r; ++f) {
+        y.value(f, 1) = combination[f - 1];
+    }
+}
+
 // The message boxes among the windows the modal driver saw, as the tests compare them.
 inline std::vector<SeenBox> SeenBoxes(const platform::testing::ModalScript& script) {
     std::vector<SeenBox> boxes;
