@@ -13,6 +13,7 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QTextLayout>
+#include <string>
 
 #include "platform/frame/message_box.h"
 #include "platform/frame/palette.h"
@@ -153,6 +154,51 @@ TEST(Frame, ConfigurationSetsSizeAndTitleOrIsRefusedAndAdjusted) {
 
     WindowConfig defaults;  // every field left to the layer, no title
     EXPECT_TRUE(frame.configure(defaults));
+}
+
+// After the windows were tiled, and in a frame too small for a long cascade, every new window
+// opens wholly inside the client area at the size it asks for, and the cascade begins again at
+// the area's top-left corner before a window would cross its edge.
+TEST(Frame, NewWindowsOpenInsideTheAreaAfterTilingAndInASmallFrame) {
+    Frame frame("t");
+    frame.start(true, {});
+    frame.window()->resize(640, 480);
+    auto* area = frame.window()->findChild<QMdiArea*>();
+    ASSERT_NE(area, nullptr);
+    const auto host_of = [area](const GraphicsWindow* window) -> QMdiSubWindow* {
+        for (QMdiSubWindow* host : area->subWindowList()) {
+            if (host->widget() == window) {
+                return host;
+            }
+        }
+        return nullptr;
+    };
+    const auto open = [&](int unit) {
+        ASSERT_TRUE(frame.open_unit(unit, "u" + std::to_string(unit)));
+        WindowConfig config;
+        config.width = 300;
+        config.height = 200;
+        ASSERT_TRUE(frame.configure(config));
+    };
+    for (int unit = 1; unit <= 3; ++unit) {
+        open(unit);
+    }
+    frame.tile();
+    const QRect room = area->viewport()->rect();
+    int restarts = 0;
+    for (int unit = 4; unit <= 12; ++unit) {
+        open(unit);
+        const GraphicsWindow* window = frame.unit_window(unit);
+        QMdiSubWindow* host = host_of(window);
+        ASSERT_NE(host, nullptr);
+        EXPECT_TRUE(room.contains(host->geometry()))
+            << "unit " << unit << " at " << host->x() << "," << host->y() << " size "
+            << host->width() << "x" << host->height() << " in " << room.width() << "x"
+            << room.height();
+        EXPECT_EQ(window->size(), QSize(300, 200)) << "unit " << unit;
+        restarts += host->pos() == room.topLeft() ? 1 : 0;
+    }
+    EXPECT_GE(restarts, 1);
 }
 
 QColor pixel(const GraphicsWindow& w, int x, int y) {
