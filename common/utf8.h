@@ -4,7 +4,7 @@
 //
 // Counting and cutting take a character to start at every byte that is not a continuation byte
 // (10xxxxxx), so they never split a sequence and give a stray byte a character of its own; bytes
-// that continue nothing at the very start belong to no character.
+// that continue nothing at the very start are counted as no character, yet every cut keeps them.
 
 #include <cstddef>
 #include <optional>

@@ -28,7 +28,7 @@ const Utf8Case kCases[] = {
     {"two-byte sequence cut", "a\xD0", 2, "a\xD0", false},
     {"three-byte sequence cut", "\xE2\x84z", 2, "\xE2\x84z", false},
     {"four-byte sequence cut at the end", "ab\xF0\x9F\x98", 3, "ab", false},
-    // Bytes that continue nothing at the start belong to the first character.
+    // Bytes that continue nothing at the start count as no character and stay with the first.
     {"stray continuation first", "\x80\x80xy", 2, "\x80\x80xy", false},
     {"stray continuation inside", "x\xBFy", 2, "x\xBFy", false},
     {"lead byte never used", "\xFFxy", 3, "\xFFx", false},
