@@ -31,7 +31,6 @@ class Printer {
     void SetPrintSystem(PrintSystem* system) { system_ = system; }
     // The job's name in the printer's queue (and the PDF file's title).
     void SetTitle(const QString& title) { title_ = title; }
-    QString Title() const { return title_; }
 
     // Throws std::runtime_error, with a text in Russian, when there is no default printer or the
     // job cannot start.

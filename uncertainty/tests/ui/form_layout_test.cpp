@@ -14,10 +14,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <algorithm>
 
 #include "common/cp1251.h"
@@ -144,8 +142,15 @@ TEST_F(FormLayout, TheLongestValueTextsShowWhole) {
 }
 
 // Menu pop-ups and message boxes are windows of their own; they speak in the face of the forms.
-TEST_F(FormLayout, MenusAndMessageBoxesUseTheFormFont) {
+TEST(FormFont, MenusAndMessageBoxesUseIt) {
     const std::string form = platform::FormFont().toString().toStdString();
+    std::string shown;
+    platform::testing::ModalScript boxes({[&shown](QWidget* box) {
+        shown = box->findChild<QLabel*>("qt_msgbox_label")->font().toString().toStdString();
+        platform::testing::accept_message(box);
+    }});
+    testing::RunFolder folder;
+    testing::StartedProgram run;
     const QList<QAction*> titles = run.main->menuBar()->actions();
     ASSERT_FALSE(titles.isEmpty());
     for (QAction* title : titles) {
@@ -154,13 +159,6 @@ TEST_F(FormLayout, MenusAndMessageBoxesUseTheFormFont) {
                 << title->text().toStdString();
         }
     }
-    std::string shown;
-    QTimer::singleShot(0, [&shown] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            shown = box->findChild<QLabel*>("qt_msgbox_label")->font().toString().toStdString();
-            box->button(QMessageBox::Ok)->click();
-        }
-    });
     platform::ShowMessage(run.main, "Начать печать?", "Вывод результатов на печать");
     EXPECT_EQ(shown, form);
 }
