@@ -238,13 +238,4 @@ inline void accept_message(QWidget* modal) {
     box->button(QMessageBox::Ok)->click();
 }
 
-// Closes any modal window as its close box would: a dialog is rejected.
-inline void close_window(QWidget* modal) {
-    if (auto* dialog = qobject_cast<QDialog*>(modal)) {
-        dialog->reject();
-    } else {
-        modal->close();
-    }
-}
-
 }  // namespace platform::testing
