@@ -10,7 +10,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QTranslator>
-#include <optional>
+#include <array>
 
 namespace platform {
 
@@ -57,9 +57,12 @@ QPixmap DrawIcon(int size) {
 
 }  // namespace
 
+// The sizes the icon is drawn in.
+constexpr std::array<int, 5> kIconSizes{16, 24, 32, 48, 64};
+
 QIcon ProgramIcon() {
     QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64}) {
+    for (const int size : kIconSizes) {
         icon.addPixmap(DrawIcon(size));
     }
     return icon;
@@ -67,34 +70,49 @@ QIcon ProgramIcon() {
 
 namespace {
 
-// The program's icon drawn when a window first asks for it, not while the program starts; it
-// answers every question with what ProgramIcon() answers.
+// The program's icon drawn when a window first asks for it, not while the program starts, and
+// only in the size asked for; it answers every question with what ProgramIcon() answers.
 class DeferredProgramIcon : public QIconEngine {
   public:
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
                QIcon::State state) override {
-        Icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+        IconFor(rect.size()).paint(painter, rect, Qt::AlignCenter, mode, state);
     }
     QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        return Icon().actualSize(size, mode, state);
+        return IconFor(size).actualSize(size, mode, state);
     }
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        return Icon().pixmap(size, 1.0, mode, state);
+        return IconFor(size).pixmap(size, 1.0, mode, state);
     }
     QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
-        return Icon().availableSizes(mode, state);
+        QList<QSize> sizes;
+        if (mode == QIcon::Normal && state == QIcon::Off) {
+            for (const int size : kIconSizes) {
+                sizes.append(QSize(size, size));
+            }
+        }
+        return sizes;
     }
     bool isNull() override { return false; }
     QIconEngine* clone() const override { return new DeferredProgramIcon; }
 
   private:
-    const QIcon& Icon() {
-        if (!icon_) {
-            icon_ = ProgramIcon();
+    // The one drawn size that a QIcon of every size picks for a request: the smallest that covers
+    // it, or the largest; an icon of that size alone then scales it exactly as the whole icon does.
+    const QIcon& IconFor(const QSize& request) {
+        std::size_t pick = kIconSizes.size() - 1;
+        for (std::size_t i = 0; i < kIconSizes.size(); ++i) {
+            if (kIconSizes[i] * kIconSizes[i] >= request.width() * request.height()) {
+                pick = i;
+                break;
+            }
         }
-        return *icon_;
+        if (icons_[pick].isNull()) {
+            icons_[pick].addPixmap(DrawIcon(kIconSizes[pick]));
+        }
+        return icons_[pick];
     }
-    std::optional<QIcon> icon_;
+    std::array<QIcon, kIconSizes.size()> icons_;
 };
 
 }  // namespace

@@ -185,15 +185,16 @@ void Frame::start(bool settings_ok, const std::function<void()>& main_program) {
     if (menu_bar_stale_) {
         rebuild_menu_bar();
     }
-    if (frame_maximised_) {
-        window_->showMaximized();
-    } else {
-        window_->show();
-    }
+    // The main window takes its state before the frame shows, so the frame is laid out once.
     if (main_maximised_) {
         main_host_->showMaximized();
     } else {
         main_host_->show();
+    }
+    if (frame_maximised_) {
+        window_->showMaximized();
+    } else {
+        window_->show();
     }
     if (!settings_ok) {
         platform::message_box(window_.get(), "Не удалось построить меню программы.",
