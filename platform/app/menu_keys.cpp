@@ -5,6 +5,9 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPointer>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
 
 namespace platform {
 
@@ -58,6 +61,28 @@ class F10Filter : public QObject {
     }
 };
 
+// The menu that F10 or Alt selects is drawn highlighted, as an open one is: some styles draw a
+// menu bar item highlighted only while its menu is open, and the bar's keyboard mode would show
+// nothing of where the keys are.
+class SelectedMenuShown : public QProxyStyle {
+  public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        if (element == CE_MenuBarItem && (option->state & State_Selected) && widget != nullptr &&
+            widget->hasFocus()) {
+            if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
+                QStyleOptionMenuItem selected(*item);
+                selected.state |= State_Sunken;
+                QProxyStyle::drawControl(element, &selected, painter, widget);
+                return;
+            }
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+
 }  // namespace
 
 void UseF10ForMenuBar() {
@@ -67,6 +92,9 @@ void UseF10ForMenuBar() {
     }
     filter = new F10Filter(qApp);
     qApp->installEventFilter(filter);
+    if (QStyle* base = QStyleFactory::create(QApplication::style()->name())) {
+        QApplication::setStyle(new SelectedMenuShown(base));
+    }
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QImage>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -76,6 +77,17 @@ TEST_F(FormMenus, F10HighlightsTheFirstMenuAndEscapeStepsBackOutOfTheBar) {
     EXPECT_EQ(highlighted(), nullptr);
     EXPECT_EQ(QApplication::focusWidget(), field);
     EXPECT_TRUE(runs.empty());
+}
+
+TEST_F(FormMenus, TheMenuThatF10SelectsIsDrawnHighlighted) {
+    QMenuBar* bar = window.menuBar();
+    const QRect item = bar->actionGeometry(file->menuAction());
+    const QImage before = bar->grab(item).toImage();
+    press(Qt::Key_F10);
+    ASSERT_EQ(highlighted(), file->menuAction());
+    EXPECT_NE(bar->grab(item).toImage(), before);
+    press(Qt::Key_Escape);
+    EXPECT_EQ(bar->grab(item).toImage(), before);
 }
 
 TEST_F(FormMenus, EnterOpensAMenuRunsItsItemAndRunsACommandOnTheBar) {
