@@ -1,16 +1,17 @@
 #include "platform/app/application.h"
 
+#include "platform/app/icon_on_demand.h"
 #include "platform/app/menu_keys.h"
 #include "platform/app/user_locale.h"
 
 #include <QApplication>
-#include <QIconEngine>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPainter>
 #include <QPixmap>
 #include <QTranslator>
 #include <array>
+#include <memory>
 
 namespace platform {
 
@@ -68,57 +69,33 @@ QIcon ProgramIcon() {
     return icon;
 }
 
-namespace {
-
 // The program's icon drawn when a window first asks for it, not while the program starts, and
 // only in the size asked for; it answers every question with what ProgramIcon() answers.
-class DeferredProgramIcon : public QIconEngine {
-  public:
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
-               QIcon::State state) override {
-        IconFor(rect.size()).paint(painter, rect, Qt::AlignCenter, mode, state);
-    }
-    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        return IconFor(size).actualSize(size, mode, state);
-    }
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        return IconFor(size).pixmap(size, 1.0, mode, state);
-    }
-    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
-        QList<QSize> sizes;
-        if (mode == QIcon::Normal && state == QIcon::Off) {
-            for (const int size : kIconSizes) {
-                sizes.append(QSize(size, size));
-            }
-        }
-        return sizes;
-    }
-    bool isNull() override { return false; }
-    QIconEngine* clone() const override { return new DeferredProgramIcon; }
-
-  private:
-    // The one drawn size that a QIcon of every size picks for a request: the smallest that covers
-    // it, or the largest; an icon of that size alone then scales it exactly as the whole icon does.
-    const QIcon& IconFor(const QSize& request) {
-        std::size_t pick = kIconSizes.size() - 1;
-        for (std::size_t i = 0; i < kIconSizes.size(); ++i) {
-            if (kIconSizes[i] * kIconSizes[i] >= request.width() * request.height()) {
-                pick = i;
-                break;
-            }
-        }
-        if (icons_[pick].isNull()) {
-            icons_[pick].addPixmap(DrawIcon(kIconSizes[pick]));
-        }
-        return icons_[pick];
-    }
-    std::array<QIcon, kIconSizes.size()> icons_;
-};
-
-}  // namespace
-
 QIcon ProgramIconDrawnOnDemand() {
-    return QIcon(new DeferredProgramIcon);
+    auto icons = std::make_shared<std::array<QIcon, kIconSizes.size()>>();
+    QList<QSize> sizes;
+    for (const int size : kIconSizes) {
+        sizes.append(QSize(size, size));
+    }
+    return IconOnDemand(
+        [icons](const QSize& request) -> const QIcon& {
+            // The one drawn size that an icon of every size picks for a request: the smallest
+            // that covers it, or the largest; an icon of that size alone then scales it exactly
+            // as the whole icon does.
+            std::size_t pick = kIconSizes.size() - 1;
+            for (std::size_t i = 0; i < kIconSizes.size(); ++i) {
+                if (kIconSizes[i] * kIconSizes[i] >= request.width() * request.height()) {
+                    pick = i;
+                    break;
+                }
+            }
+            QIcon& icon = (*icons)[pick];
+            if (icon.isNull()) {
+                icon.addPixmap(DrawIcon(kIconSizes[pick]));
+            }
+            return icon;
+        },
+        sizes);
 }
 
 void SetUpProgram() {

@@ -12,40 +12,53 @@ namespace {
 
 class IconOnDemandEngine : public QIconEngine {
   public:
-    explicit IconOnDemandEngine(std::function<QIcon()> make) : make_(std::move(make)) {}
+    using IconFor = std::function<const QIcon&(const QSize&)>;
+
+    IconOnDemandEngine(IconFor icon_for, std::optional<QList<QSize>> sizes)
+        : icon_for_(std::move(icon_for)), sizes_(std::move(sizes)) {}
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
                QIcon::State state) override {
-        Icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+        icon_for_(rect.size()).paint(painter, rect, Qt::AlignCenter, mode, state);
     }
     QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        return Icon().actualSize(size, mode, state);
+        return icon_for_(size).actualSize(size, mode, state);
     }
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        return Icon().pixmap(size, 1.0, mode, state);
+        return icon_for_(size).pixmap(size, 1.0, mode, state);
     }
     QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
-        return Icon().availableSizes(mode, state);
+        if (!sizes_) {
+            return icon_for_(QSize()).availableSizes(mode, state);
+        }
+        // Sizes told are those of the plain pixmaps; the other modes are derived from them.
+        return mode == QIcon::Normal && state == QIcon::Off ? *sizes_ : QList<QSize>();
     }
-    bool isNull() override { return Icon().isNull(); }
+    bool isNull() override { return sizes_ ? sizes_->isEmpty() : icon_for_(QSize()).isNull(); }
     QIconEngine* clone() const override { return new IconOnDemandEngine(*this); }
 
   private:
-    const QIcon& Icon() {
-        if (!icon_) {
-            icon_ = make_();
-        }
-        return *icon_;
-    }
-
-    std::function<QIcon()> make_;
-    std::optional<QIcon> icon_;
+    IconFor icon_for_;
+    std::optional<QList<QSize>> sizes_;
 };
 
 }  // namespace
 
 QIcon IconOnDemand(std::function<QIcon()> make) {
-    return QIcon(new IconOnDemandEngine(std::move(make)));
+    // Copies of the icon share what was made.
+    auto made = std::make_shared<std::optional<QIcon>>();
+    return QIcon(new IconOnDemandEngine(
+        [make = std::move(make), made](const QSize&) -> const QIcon& {
+            if (!*made) {
+                *made = make();
+            }
+            return **made;
+        },
+        std::nullopt));
+}
+
+QIcon IconOnDemand(std::function<const QIcon&(const QSize& request)> icon_for, QList<QSize> sizes) {
+    return QIcon(new IconOnDemandEngine(std::move(icon_for), std::move(sizes)));
 }
 
 }  // namespace platform
