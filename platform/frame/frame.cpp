@@ -31,6 +31,26 @@ class MainHost : public QMdiSubWindow {
     void closeEvent(QCloseEvent* event) override { event->ignore(); }
 };
 
+// Tells of every new size of the widget it watches.
+class ResizeWatch : public QObject {
+  public:
+    ResizeWatch(QWidget* watched, std::function<void()> resized)
+        : QObject(watched), resized_(std::move(resized)) {
+        watched->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize) {
+            resized_();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    std::function<void()> resized_;
+};
+
 }  // namespace
 
 std::string executable_base_name() {
@@ -61,9 +81,12 @@ Frame::Frame(std::string caption) : window_(std::make_unique<QMainWindow>()) {
         }
     });
     current_ = main_;
+    area_watch_ = new ResizeWatch(area_->viewport(), [this] { refit_windows(); });
 }
 
-Frame::~Frame() = default;
+Frame::~Frame() {
+    delete area_watch_;
+}
 
 QSize Frame::default_window_size() const {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -297,6 +320,28 @@ void Frame::place_inside(QMdiSubWindow* host, int slot) {
     }
 }
 
+void Frame::refit_windows() {
+    const QRect room = area_->viewport()->rect();
+    for (auto it = given_sizes_.begin(); it != given_sizes_.end();) {
+        QMdiSubWindow* host = it->second.host;
+        if (host == nullptr || host->size() != it->second.kept || host->isMaximized() ||
+            host->isMinimized()) {
+            it = given_sizes_.erase(it);
+            continue;
+        }
+        const QSize size = it->second.given.boundedTo(room.size());
+        if (size != host->size()) {
+            host->resize(size);
+            // Where the new size crosses the area's edge the window moves back inside.
+            host->move(
+                std::max(room.left(), std::min(host->x(), room.right() + 1 - size.width())),
+                std::max(room.top(), std::min(host->y(), room.bottom() + 1 - size.height())));
+            it->second.kept = host->size();
+        }
+        ++it;
+    }
+}
+
 int Frame::cascade_slot_of(QMdiSubWindow* host) const {
     const auto it = slots_.find(host);
     return it != slots_.end() ? it->second : 0;
@@ -310,6 +355,7 @@ void Frame::close_unit(int unit) {
     QPointer<QMdiSubWindow> host = it->second;
     units_.erase(it);
     slots_.erase(host.data());
+    given_sizes_.erase(host.data());
     if (host) {
         area_->removeSubWindow(host);
         delete host.data();
@@ -366,6 +412,7 @@ bool Frame::configure(WindowConfig& config) {
         host->adjustSize();
         // The size the program asks for, where the area holds it: a unit window at its place in
         // the cascade, the main window where it stands unless that leaves the area.
+        const QSize given = host->size();
         if (host == main_host_) {
             if (!area_->viewport()->rect().contains(host->geometry())) {
                 place_inside(host, 0);
@@ -373,6 +420,7 @@ bool Frame::configure(WindowConfig& config) {
         } else {
             place_inside(host, cascade_slot_of(host));
         }
+        given_sizes_[host] = GivenSize{host, given, host->size()};
     }
     return true;
 }

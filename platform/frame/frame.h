@@ -105,6 +105,9 @@ class Frame {
     void place_inside(QMdiSubWindow* host, int slot);
     int cascade_slot_of(QMdiSubWindow* host) const;
     QPoint cascade_place(const QMdiSubWindow* host, int slot) const;
+    // After the client area changed size: a window keeps to the area, cut where the area is
+    // smaller than the size it was given, and takes that size again when the area holds it.
+    void refit_windows();
 
     std::unique_ptr<QMainWindow> window_;
     QMdiArea* area_ = nullptr;
@@ -114,6 +117,15 @@ class Frame {
     // The cascade's place of the last new unit window, and of each open one.
     int cascade_slot_ = 0;
     std::map<const QMdiSubWindow*, int> slots_;
+    // The size each window was given by its configuration and the size the frame left it at; a
+    // window the designer sized or the tile command arranged since keeps the size it has.
+    struct GivenSize {
+        QPointer<QMdiSubWindow> host;
+        QSize given;
+        QSize kept;
+    };
+    std::map<const QMdiSubWindow*, GivenSize> given_sizes_;
+    QObject* area_watch_ = nullptr;
     QPointer<QMdiSubWindow> newest_unit_;
     QPointer<GraphicsWindow> current_;
     MenuTable menus_;

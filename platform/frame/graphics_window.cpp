@@ -1,8 +1,12 @@
 #include "platform/frame/graphics_window.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -70,6 +74,7 @@ const QFont& GraphicsWindow::graphic_font() {
 const QFont& GraphicsWindow::text_font() {
     if (!text_font_) {
         text_font_ = fixed_cell_font();
+        text_ascent_ = QFontMetrics(*text_font_).ascent();
     }
     return *text_font_;
 }
@@ -101,18 +106,24 @@ bool GraphicsWindow::configure(WindowConfig& config) {
         if (blank_ && blank_colour_ == colour_of(background_)) {
             image_size_ = size;
         } else {
-            QImage resized(size, QImage::Format_RGB32);
-            resized.fill(colour_of(background_));
-            QPainter painter(&resized);
-            painter.drawImage(0, 0, image());
-            painter.end();
-            image_ = resized;
+            const auto resized = [this, size](const QImage& old) {
+                QImage image(size, QImage::Format_RGB32);
+                image.fill(colour_of(background_));
+                QPainter painter(&image);
+                painter.drawImage(0, 0, old);
+                painter.end();
+                return image;
+            };
+            image_ = resized(image());
+            if (!graphics_.isNull()) {
+                graphics_ = resized(graphics_);
+            }
             image_size_ = size;
         }
     }
     reset_drawing_state();
     updateGeometry();
-    update();
+    refit_text();
     return true;
 }
 
@@ -144,9 +155,11 @@ void GraphicsWindow::clear() {
     blank_ = true;
     blank_colour_ = colour_of(background_);
     image_ = QImage();
+    graphics_ = QImage();
+    texts_.clear();
     text_row_ = 1;
     text_column_ = 1;
-    update();
+    refit_text();
 }
 
 void GraphicsWindow::set_viewport(int left, int top, int right, int bottom) {
@@ -213,9 +226,10 @@ void GraphicsWindow::line_to_w(double x, double y) {
     const double to_x = pixel_x(x);
     const double to_y = pixel_y(y);
     const QRgb rgb = colour_of(colour_).rgb();
-    QImage& target = canvas();
-    raster_line(cur_x_, cur_y_, to_x, to_y, viewport_, line_style_,
-                [&target, rgb](int px, int py) { target.setPixel(px, py, rgb); });
+    draw_graphics([&](QImage& target) {
+        raster_line(cur_x_, cur_y_, to_x, to_y, viewport_, line_style_,
+                    [&target, rgb](int px, int py) { target.setPixel(px, py, rgb); });
+    });
     cur_x_ = to_x;
     cur_y_ = to_y;
     update();
@@ -242,13 +256,14 @@ void GraphicsWindow::out_gtext(std::string_view utf8) {
     const QFont& font = graphic_font();
     const QFontMetrics metrics(font);
     const QPointF corner(std::round(cur_x_), std::round(cur_y_));
-    QPainter painter(&canvas());
-    painter.setClipRect(
-        QRect(QPoint(viewport_.left, viewport_.top), QPoint(viewport_.right, viewport_.bottom)));
-    painter.setFont(font);
-    painter.setPen(colour_of(colour_));
-    painter.drawText(corner + QPointF(0, metrics.ascent()), text);
-    painter.end();
+    draw_graphics([&](QImage& target) {
+        QPainter painter(&target);
+        painter.setClipRect(QRect(QPoint(viewport_.left, viewport_.top),
+                                  QPoint(viewport_.right, viewport_.bottom)));
+        painter.setFont(font);
+        painter.setPen(colour_of(colour_));
+        painter.drawText(corner + QPointF(0, metrics.ascent()), text);
+    });
     cur_x_ += metrics.horizontalAdvance(text);
     update();
 }
@@ -260,62 +275,126 @@ void GraphicsWindow::set_text_position(int row, int column) {
 
 void GraphicsWindow::out_text(std::string_view utf8) {
     const QString text = to_qstring(utf8);
-    const QFont& font = text_font();
-    const QFontMetrics metrics(font);
     // A text that reaches the right edge goes on in the next row, so no character of a long
     // legend is cut away, and no number is parted.
     const int columns = std::max(1, image_size_.width() / cell_width_);
-    QPainter painter(&canvas());
-    painter.setFont(font);
-    const auto next_row = [this] {
-        ++text_row_;
-        text_column_ = 1;
-    };
-    const auto draw = [&](QChar ch) {
-        if (text_column_ > columns) {
-            next_row();
+    QImage& target = canvas();
+    if (graphics_.isNull()) {
+        graphics_ = target;  // shares the pixels until the text is drawn
+    }
+    texts_.push_back(
+        WrittenText{{text_row_, text_column_}, columns, text, text_colour_, background_});
+    QPainter painter(&target);
+    painter.setFont(text_font());
+    const TextCursor end = flow_text(
+        text, {text_row_, text_column_}, columns,
+        [&](TextCursor at, QChar ch) { draw_cell(painter, at, ch, text_colour_, background_, 0); });
+    painter.end();
+    text_row_ = end.row;
+    text_column_ = end.column;
+    refit_text();
+}
+
+void GraphicsWindow::draw_cell(QPainter& painter, TextCursor at, QChar ch, int colour,
+                               int background, int top) {
+    // Each character fills its own cell, so columns line up whatever the glyph widths.
+    const QRect cell((at.column - 1) * cell_width_, top + (at.row - 1) * cell_height_, cell_width_,
+                     cell_height_);
+    painter.fillRect(cell, colour_of(background));
+    painter.setPen(colour_of(colour));
+    painter.drawText(QPointF(cell.left(), cell.top() + text_ascent_), QString(ch));
+}
+
+void GraphicsWindow::draw_graphics(const std::function<void(QImage&)>& draw) {
+    draw(canvas());
+    if (!graphics_.isNull()) {
+        draw(graphics_);
+    }
+    update();
+}
+
+int GraphicsWindow::lay_out_texts(int columns, const CellHandler& put) const {
+    // The rows a text takes beyond those it took as written, which move the later rows down.
+    std::vector<int> extra(texts_.size(), 0);
+    int last_row = 0;
+    for (std::size_t i = 0; i < texts_.size(); ++i) {
+        const WrittenText& written = texts_[i];
+        int shift = 0;
+        for (std::size_t j = 0; j < i; ++j) {
+            shift += texts_[j].at.row < written.at.row ? extra[j] : 0;
         }
-        // Each character fills its own cell, so columns line up whatever the glyph widths.
-        const QRect cell((text_column_ - 1) * cell_width_, (text_row_ - 1) * cell_height_,
-                         cell_width_, cell_height_);
-        painter.fillRect(cell, colour_of(background_));
-        painter.setPen(colour_of(text_colour_));
-        painter.drawText(QPointF(cell.left(), cell.top() + metrics.ascent()), QString(ch));
-        ++text_column_;
-    };
-    for (qsizetype i = 0; i < text.size();) {
-        const QChar ch = text[i];
-        if (ch == QLatin1Char('\n')) {
-            next_row();
-            ++i;
-            continue;
-        }
-        if (ch == QLatin1Char(' ')) {
-            // A blank at the right edge is where the row breaks; it is not carried over.
-            if (text_column_ > columns) {
-                next_row();
-            } else {
-                draw(ch);
+        const int own = std::min(columns, written.columns);
+        const TextCursor at{written.at.row + shift, written.at.column};
+        const TextCursor end = flow_text(written.text, at, own, [&](TextCursor cell, QChar ch) {
+            last_row = std::max(last_row, cell.row);
+            if (put) {
+                put(written, cell, ch);
             }
-            ++i;
-            continue;
-        }
-        // A word (a number, a name with its "=") goes on in the next row whole when the rest of
-        // this row cannot hold it; only a word longer than a whole row is parted.
-        qsizetype end = i;
-        while (end < text.size() && text[end] != QLatin1Char(' ') &&
-               text[end] != QLatin1Char('\n')) {
-            ++end;
-        }
-        const qsizetype length = end - i;
-        if (text_column_ > 1 && text_column_ - 1 + length > columns && length <= columns) {
-            next_row();
-        }
-        for (; i < end; ++i) {
-            draw(text[i]);
+        });
+        if (own < written.columns) {
+            const TextCursor as_written = flow_text(written.text, written.at, written.columns, {});
+            extra[i] = std::max(0, (end.row - at.row) - (as_written.row - written.at.row));
         }
     }
-    painter.end();
+    return last_row;
+}
+
+bool GraphicsWindow::laid_out_again(int columns) const {
+    return std::any_of(texts_.begin(), texts_.end(),
+                       [columns](const WrittenText& t) { return t.columns > columns; });
+}
+
+int GraphicsWindow::scroll_bar_width() const {
+    return style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+}
+
+int GraphicsWindow::shown_text_columns() const {
+    return std::max(1, (width() - (scrolled_ ? scroll_bar_width() : 0)) / cell_width_);
+}
+
+std::map<int, std::string> GraphicsWindow::shown_text_rows() const {
+    std::map<int, QString> rows;
+    lay_out_texts(shown_text_columns(), [&rows](const WrittenText&, TextCursor at, QChar ch) {
+        QString& row = rows[at.row];
+        if (row.size() < at.column) {
+            row.resize(at.column, QLatin1Char(' '));
+        }
+        row[at.column - 1] = ch;
+    });
+    std::map<int, std::string> out;
+    for (const auto& [row, text] : rows) {
+        out[row] = text.toStdString();
+    }
+    return out;
+}
+
+void GraphicsWindow::refit_text() {
+    // Only a window with text rows scrolls: a drawing alone is cut as it always was.
+    const auto content_height = [this](int width) {
+        const int columns = std::max(1, width / cell_width_);
+        return std::max(image_size_.height(), lay_out_texts(columns, {}) * cell_height_);
+    };
+    int content = 0;
+    scrolled_ = false;
+    if (!texts_.empty() && content_height(width()) > height()) {
+        scrolled_ = true;
+        content = content_height(width() - scroll_bar_width());
+    }
+    if (scrolled_) {
+        if (scroll_ == nullptr) {
+            scroll_ = new QScrollBar(Qt::Vertical, this);
+            scroll_->setObjectName(QStringLiteral("text rows"));
+            connect(scroll_, &QScrollBar::valueChanged, this, [this] { update(); });
+        }
+        scroll_->setGeometry(width() - scroll_bar_width(), 0, scroll_bar_width(), height());
+        scroll_->setRange(0, content - height());
+        scroll_->setPageStep(height());
+        scroll_->setSingleStep(cell_height_);
+        scroll_->show();
+    } else if (scroll_ != nullptr) {
+        scroll_->setValue(0);
+        scroll_->hide();
+    }
     update();
 }
 
@@ -328,11 +407,33 @@ void GraphicsWindow::write_record(std::string_view utf8) {
 void GraphicsWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), colour_of(background_));
-    if (blank_) {
-        painter.fillRect(QRect(QPoint(0, 0), image_size_), blank_colour_);
+    const int top = scrolled_ ? -scroll_->value() : 0;
+    const int columns = shown_text_columns();
+    if (laid_out_again(columns)) {
+        // The drawing stays as it was made; only its text runs again through narrower rows.
+        painter.drawImage(0, top, graphics_);
+        painter.setFont(text_font());
+        lay_out_texts(columns, [&](const WrittenText& written, TextCursor at, QChar ch) {
+            draw_cell(painter, at, ch, written.colour, written.background, top);
+        });
+    } else if (blank_) {
+        painter.fillRect(QRect(QPoint(0, top), image_size_), blank_colour_);
     } else {
-        painter.drawImage(0, 0, image_);
+        painter.drawImage(0, top, image_);
     }
+}
+
+void GraphicsWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    refit_text();
+}
+
+void GraphicsWindow::wheelEvent(QWheelEvent* event) {
+    if (scrolled_) {
+        QCoreApplication::sendEvent(scroll_, event);
+        return;
+    }
+    QWidget::wheelEvent(event);
 }
 
 void GraphicsWindow::mousePressEvent(QMouseEvent* event) {

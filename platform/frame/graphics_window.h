@@ -1,18 +1,25 @@
 #pragma once
 // A graphics window: a retained image that every drawing goes into, so the window repaints itself
-// after it was covered, resized or tiled, and the drawing state of that one window.
+// after it was covered, resized or tiled, and the drawing state of that one window. A window
+// narrower than its image lays its text rows out again for the width it has.
 
 #include <QFont>
 #include <QImage>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/frame/line_raster.h"
+#include "platform/frame/text_flow.h"
 #include "platform/frame/window_config.h"
+
+class QPainter;
+class QScrollBar;
 
 namespace platform {
 
@@ -76,6 +83,15 @@ class GraphicsWindow : public QWidget {
     // Writes one record at the text position and moves to column 1 of the next row.
     void write_record(std::string_view utf8);
 
+    // The text the window shows at its size now, row by row (rows counted from 1 and from the top
+    // of the text, whatever is scrolled): where the window is narrower than its image the texts
+    // run again through rows of the columns it shows, between entries as at the right edge, and
+    // the rows below a text that takes more rows move down by as many. Rows taller than the
+    // window are reached by a scroll bar at its right edge.
+    std::map<int, std::string> shown_text_rows() const;
+    int shown_text_columns() const;
+    bool text_scroll_bar_shown() const { return scrolled_; }
+
     // Called for every mouse button pressed inside the window.
     void on_mouse_press(std::function<void(Qt::MouseButton)> handler) {
         mouse_press_ = std::move(handler);
@@ -84,8 +100,30 @@ class GraphicsWindow : public QWidget {
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
   private:
+    // One text as written: where it began, the columns of the image then, and its colours.
+    struct WrittenText {
+        TextCursor at;
+        int columns = 1;
+        QString text;
+        int colour = 15;
+        int background = 0;
+    };
+    using CellHandler = std::function<void(const WrittenText&, TextCursor, QChar)>;
+    // Lays every written text out for `columns` (a text never gets more than it was written
+    // with) and returns the last row that holds a character.
+    int lay_out_texts(int columns, const CellHandler& put) const;
+    bool laid_out_again(int columns) const;
+    void draw_cell(QPainter& painter, TextCursor at, QChar ch, int colour, int background, int top);
+    // Shows the scroll bar when the text rows need more height than the window has.
+    void refit_text();
+    int scroll_bar_width() const;
+    // Draws into the image and into the drawing without its text.
+    void draw_graphics(const std::function<void(QImage&)>& draw);
+
     QColor colour_of(int index) const;
     void reset_drawing_state();
     // The fonts are looked up at their first text, not when the window is made: a window that
@@ -119,8 +157,14 @@ class GraphicsWindow : public QWidget {
     std::optional<QFont> text_font_;
     int cell_width_ = 8;
     int cell_height_ = 16;
+    int text_ascent_ = 12;
     int text_row_ = 1;
     int text_column_ = 1;
+    std::vector<WrittenText> texts_;
+    // The drawing without its text, kept from the first text on, under texts laid out again.
+    QImage graphics_;
+    QScrollBar* scroll_ = nullptr;  // made when first needed
+    bool scrolled_ = false;
     std::function<void(Qt::MouseButton)> mouse_press_;
 };
 

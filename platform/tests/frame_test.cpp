@@ -13,6 +13,7 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QTextLayout>
+#include <map>
 #include <string>
 
 #include "platform/frame/message_box.h"
@@ -340,6 +341,97 @@ TEST(GraphicsWindow, NoNumberIsPartedAtTheRightEdge) {
         EXPECT_EQ(w.text_row(), c.row) << c.text;
         EXPECT_EQ(w.text_column(), c.column) << c.text;
     }
+}
+
+// A window narrower than its image runs its texts through the rows it shows, entries whole, and
+// moves the rows below down; its drawing stays where it was made. At the image's width it shows
+// the image as drawn.
+TEST(GraphicsWindow, ANarrowWindowLaysItsTextRowsOutAgain) {
+    GraphicsWindow w(QSize(200, 100));  // 25 columns of 8 pixels
+    ASSERT_EQ(w.text_cell_width(), 8);
+    w.set_background_colour(8);
+    w.clear();
+    w.set_colour(7);
+    w.set_window(true, 0, 0, 199, 99);
+    w.move_to_w(0, 99);
+    w.line_to_w(199, 99);  // along the top edge, above every text row
+    w.set_text_position(2, 1);
+    w.out_text("a= 1; b=22; c= 3; d=4.37");
+    w.set_text_position(3, 1);
+    w.out_text("x=      5");
+    w.resize(200, 100);
+    w.show();
+    EXPECT_EQ(w.shown_text_rows(),
+              (std::map<int, std::string>{{2, "a= 1; b=22; c= 3; d=4.37"}, {3, "x=      5"}}));
+    EXPECT_EQ(w.grab().toImage().convertToFormat(QImage::Format_RGB32), w.image());
+
+    // 12 columns: "c= 3;" does not fit behind "b=22; " and begins the next row, x moves down.
+    w.resize(100, 100);
+    EXPECT_EQ(w.shown_text_columns(), 12);
+    EXPECT_EQ(
+        w.shown_text_rows(),
+        (std::map<int, std::string>{{2, "a= 1; b=22; "}, {3, "c= 3; d=4.37"}, {4, "x=      5"}}));
+    EXPECT_FALSE(w.text_scroll_bar_shown());
+    const QImage narrow = w.grab().toImage();
+    EXPECT_EQ(narrow.pixelColor(50, 0), QColor(192, 192, 192));
+    const QRect text_box = box_of(narrow, QColor(255, 255, 255));
+    EXPECT_LT(text_box.right(), 12 * 8);
+    EXPECT_GE(text_box.bottom(), 3 * 16);  // the fourth row
+
+    // 5 columns: only an entry longer than a whole row is parted.
+    w.resize(40, 200);
+    EXPECT_EQ(w.shown_text_rows(), (std::map<int, std::string>{{2, "a= 1;"},
+                                                               {3, "b=22;"},
+                                                               {4, "c= 3;"},
+                                                               {5, "d=4.3"},
+                                                               {6, "7"},
+                                                               {7, "x=   "},
+                                                               {8, "   5"}}));
+
+    // Rows that need more height than the window has are reached by a scroll bar.
+    w.resize(100, 40);
+    EXPECT_TRUE(w.text_scroll_bar_shown());
+    EXPECT_LE(w.shown_text_columns() * 8, 100 - 8);
+    w.resize(200, 100);
+    EXPECT_FALSE(w.text_scroll_bar_shown());
+}
+
+// A window the frame cut to its client area takes its given size again when the area holds it;
+// one the designer sized keeps the designer's size.
+TEST(Frame, AWindowCutToTheAreaTakesItsGivenSizeAgain) {
+    Frame frame("t");
+    frame.start(true, {});
+    frame.window()->resize(400, 600);
+    QCoreApplication::processEvents();
+    const auto open = [&frame](int unit) -> GraphicsWindow& {
+        frame.open_unit(unit, "u");
+        WindowConfig config;
+        config.width = 620;
+        config.height = 450;
+        frame.configure(config);
+        return frame.current();
+    };
+    GraphicsWindow& cut = open(1);
+    const QWidget* area = qobject_cast<QMdiArea*>(frame.client_area())->viewport();
+    EXPECT_LE(cut.parentWidget()->width(), area->width());
+    EXPECT_EQ(cut.image().size(), QSize(620, 450));
+    GraphicsWindow& sized = open(2);
+    sized.parentWidget()->resize(300, 200);
+    const QSize by_hand = sized.size();
+
+    frame.window()->resize(900, 700);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(cut.size(), QSize(620, 450));
+    EXPECT_TRUE(area->rect().contains(cut.parentWidget()->geometry()));
+    EXPECT_EQ(sized.size(), by_hand);
+
+    // Cut again by a frame grown small, and given back its size once more.
+    frame.window()->resize(400, 600);
+    QCoreApplication::processEvents();
+    EXPECT_LE(cut.parentWidget()->width(), area->width());
+    frame.window()->resize(900, 700);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(cut.size(), QSize(620, 450));
 }
 
 // The probability message's value begins with its point (" .84"); the box's lines break between

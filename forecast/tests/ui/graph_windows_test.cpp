@@ -9,6 +9,9 @@
 #include <QMessageBox>
 #include <QStyle>
 #include <QTest>
+#include <algorithm>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "forecast/core/add_variants.h"
@@ -212,6 +215,91 @@ TEST_F(GraphWindows, ZeroSumQSeriesDrawsAxesOnly) {
     DRAW_DETAILED_GRAPHS();
     EXPECT_EQ(light_above_axis(), 0);
     EXPECT_EQ(s.GraphWindowsOpen, 1);
+}
+
+// The entries of the text rows as written: the pairs that "; " parts.
+std::vector<std::string> entries_of(const std::map<int, std::string>& rows) {
+    std::vector<std::string> entries;
+    for (const auto& [row, text] : rows) {
+        const QStringList parts =
+            QString::fromStdString(text).trimmed().split(QStringLiteral("; "));
+        for (const QString& part : parts) {
+            entries.push_back(part.trimmed().toStdString());
+        }
+    }
+    return entries;
+}
+
+// Every entry stands whole in one row, and no row runs past the columns the window shows.
+void expect_entries_whole(const platform::GraphicsWindow& window,
+                          const std::vector<std::string>& entries, const char* where) {
+    const std::map<int, std::string> rows = window.shown_text_rows();
+    for (const auto& [row, text] : rows) {
+        EXPECT_LE(QString::fromStdString(text).size(), window.shown_text_columns())
+            << where << ", row " << row << ": " << text;
+    }
+    for (const std::string& entry : entries) {
+        const bool whole = std::any_of(rows.begin(), rows.end(), [&entry](const auto& row) {
+            return row.second.find(entry) != std::string::npos;
+        });
+        EXPECT_TRUE(whole) << where << ": " << entry;
+    }
+}
+
+// A frame narrower than a detailed window cuts it; its text rows run again through the columns it
+// shows, as they do in a window narrowed by hand, and the grown frame gives it its size back.
+TEST_F(GraphWindows, DetailedWindowsKeepEveryEntryWholeInANarrowFrame) {
+    ready(2);
+    frame.window()->showNormal();
+    frame.window()->resize(500, 700);
+    QCoreApplication::processEvents();
+    show(SHOW_DETAILED_VIEW, kDetailedCaption);
+    QCoreApplication::processEvents();
+    const QRect room = qobject_cast<QMdiArea*>(frame.client_area())->viewport()->rect();
+    std::map<int, std::map<int, std::string>> cut_rows;
+    std::map<int, int> cut_columns;
+    for (int unit = 10; unit <= 80; unit += 10) {
+        const platform::GraphicsWindow& w = *frame.unit_window(unit);
+        EXPECT_LE(w.parentWidget()->width(), room.width()) << unit;
+        EXPECT_LT(w.width(), 620) << unit;
+        cut_rows[unit] = w.shown_text_rows();
+        cut_columns[unit] = w.shown_text_columns();
+    }
+
+    frame.window()->showMaximized();
+    QCoreApplication::processEvents();
+    for (int unit = 10; unit <= 80; unit += 10) {
+        const platform::GraphicsWindow& w = *frame.unit_window(unit);
+        EXPECT_EQ(w.size(), QSize(620, 450)) << unit;
+        EXPECT_FALSE(w.text_scroll_bar_shown()) << unit;
+        // At its given size the window shows its rows as they were written.
+        const std::map<int, std::string> rows = w.shown_text_rows();
+        // The heading, the values, one output row for V or two, the fixed inputs.
+        ASSERT_EQ(rows.size(), unit == 60 ? 4u : 5u) << unit;
+        EXPECT_NE(rows.at(27).find("Bz= 3; Bp= 3; t=1.25; n=2.30"), std::string::npos);
+        const std::vector<std::string> entries = entries_of(rows);
+        expect_entries_whole(w, entries, "given size");
+        for (const std::string& entry : entries) {
+            const bool whole = std::any_of(
+                cut_rows[unit].begin(), cut_rows[unit].end(),
+                [&entry](const auto& row) { return row.second.find(entry) != std::string::npos; });
+            EXPECT_TRUE(whole) << "cut by the frame, unit " << unit << ": " << entry;
+        }
+        for (const auto& [row, text] : cut_rows[unit]) {
+            EXPECT_LE(QString::fromStdString(text).size(), cut_columns[unit])
+                << "cut by the frame, unit " << unit << ", row " << row << ": " << text;
+        }
+    }
+
+    // Narrowed by hand, the lcp.x window lays its rows out again for the new width.
+    platform::GraphicsWindow& lcpx = *frame.unit_window(80);
+    const std::vector<std::string> entries = entries_of(lcpx.shown_text_rows());
+    for (const int width : {480, 350, 230}) {
+        lcpx.parentWidget()->resize(width, lcpx.parentWidget()->height());
+        QCoreApplication::processEvents();
+        expect_entries_whole(lcpx, entries, ("width " + std::to_string(width)).c_str());
+        EXPECT_TRUE(lcpx.text_scroll_bar_shown()) << width;  // the rows now need more height
+    }
 }
 
 // Dialog 113 with the captions of B's further values, ticking the boxes of `values`.
