@@ -20,6 +20,7 @@
 
 #include "common/cp1251.h"
 #include "common/text_file.h"
+#include "common/utf8.h"
 #include "platform/forms/form.h"
 #include "platform/forms/message_box.h"
 #include "platform/testing/layout_check.h"
@@ -133,7 +134,7 @@ TEST_F(FormLayout, TheLongestValueTextsShowWhole) {
         lines.push_back(line);
     }
     // Eleven columns of seventeen characters after the row label.
-    EXPECT_EQ(CharCount(lines[lines.size() - 4]), 7u + 11u * 17u);
+    EXPECT_EQ(common::utf8_length(lines[lines.size() - 4]), 7u + 11u * 17u);
     ASSERT_TRUE(common::write_file_atomic(program.report_path,
                                           *common::utf8_to_cp1251(common::join_crlf_lines(lines)))
                     .ok());
