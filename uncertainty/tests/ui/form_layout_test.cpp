@@ -16,6 +16,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <algorithm>
 
 #include "common/cp1251.h"
@@ -108,7 +111,7 @@ TEST_F(FormLayout, EveryFormShowsItsTextsWhole) {
 
 // Values of fifteen whole digits and a via count without value widen the result form's value
 // cells and frames, and the report screen takes the widest line of a report whose table columns
-// grew for them.
+// grew for scientific values of three significant digits.
 TEST_F(FormLayout, TheLongestValueTextsShowWhole) {
     ResultTexts texts;
     texts.ModuleKindText = "печатная плата";
@@ -126,20 +129,96 @@ TEST_F(FormLayout, TheLongestValueTextsShowWhole) {
     PayoffMatrix wide;
     for (int i = 1; i <= 2; ++i) {
         for (int j = 1; j <= 11; ++j) {
-            wide(i, j) = -888888888888888.0L;
+            wide(i, j) = -2.786e15L;
         }
     }
     std::vector<std::string> lines = testing::SmallDecisionReport("0,75", "0,75   ");
     for (const std::string& line : WritePayoffMatrix(wide, "Ssum", 1, kMaxCombinations, ",")) {
         lines.push_back(line);
     }
-    // Eleven columns of seventeen characters after the row label.
-    EXPECT_EQ(common::utf8_length(lines[lines.size() - 4]), 7u + 11u * 17u);
+    // Eleven columns of nine characters ("-2,79E15" and a blank) after the row label.
+    EXPECT_EQ(common::utf8_length(lines[lines.size() - 4]), 7u + 11u * 9u);
     ASSERT_TRUE(common::write_file_atomic(program.report_path,
                                           *common::utf8_to_cp1251(common::join_crlf_lines(lines)))
                     .ok());
     auto* screen = new TScreenF(program, run.main);
     EXPECT_TRUE(Readable(screen));
+}
+
+// Shown as on screen: the window's frame inside the screen's available area.
+::testing::AssertionResult InsideTheScreen(QWidget* window) {
+    platform::testing::settle(window);
+    const QRect area = window->screen()->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    window->hide();
+    if (area.contains(frame)) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure()
+           << window->objectName().toStdString() << " at " << frame.x() << "," << frame.y() << " "
+           << frame.width() << "x" << frame.height() << " on " << area.width() << "x"
+           << area.height();
+}
+
+// A report of two solutions and seven combinations with cells of thirteen characters is wider
+// than the screen: the report screen stays inside it, its box and both scroll bars inside the
+// form, and the box scrolls sideways to the lines' ends.
+TEST_F(FormLayout, TheReportScreenStaysInsideTheScreenAndScrolls) {
+    PayoffMatrix wide;
+    for (int i = 1; i <= 3; ++i) {
+        for (int j = 1; j <= 11; ++j) {
+            wide(i, j) = -888888888888.0L;
+        }
+    }
+    std::vector<std::string> lines = testing::SmallDecisionReport("0,75", "0,75   ");
+    for (const std::string& line : WritePayoffMatrix(wide, "Ssum", 2, kMaxCombinations, ",")) {
+        lines.push_back(line);
+    }
+    EXPECT_EQ(common::utf8_length(lines[lines.size() - 5]), 7u + 11u * 14u);
+    ASSERT_TRUE(common::write_file_atomic(program.report_path,
+                                          *common::utf8_to_cp1251(common::join_crlf_lines(lines)))
+                    .ok());
+    auto* screen = new TScreenF(program, run.main);
+    EXPECT_TRUE(InsideTheScreen(screen));
+    const QRect inside(QPoint(0, 0), screen->size());
+    EXPECT_TRUE(inside.contains(screen->Memo1->geometry()));
+    EXPECT_TRUE(inside.contains(screen->Button1->geometry()));
+    platform::testing::settle(screen);
+    EXPECT_TRUE(screen->Memo1->verticalScrollBar()->isVisible());
+    EXPECT_GT(screen->Memo1->horizontalScrollBar()->maximum(), 0);
+    screen->hide();
+}
+
+// Value texts that widen the result form: its buttons stay centred below the frames, and a form
+// that would grow past the screen stops at its edge, the result panel scrolling sideways.
+TEST_F(FormLayout, TheResultFormWidensInsideTheScreen) {
+    for (const int digits : {60, 400}) {
+        ResultTexts texts;
+        texts.inputs.fill("1");
+        texts.outputs.fill(std::string(static_cast<std::size_t>(digits), '8'));
+        texts.Q = "0";
+        texts.QRowShown = true;
+        auto* result = new TResultF(program, run.main, texts);
+        EXPECT_GT(result->width(), 514) << digits;
+        EXPECT_TRUE(InsideTheScreen(result)) << digits;
+        const int pair_centre = (result->Button1->x() + result->Button2->geometry().right()) / 2;
+        EXPECT_LE(std::abs(pair_centre - result->width() / 2), 1) << digits;
+        const auto* scroll = result->findChild<QScrollArea*>();
+        const QFrame* frame = result->findChild<QFrame*>("Bevel14");
+        ASSERT_NE(frame, nullptr);
+        const int frames_right = frame->mapTo(result->Panel1, QPoint(frame->width(), 0)).x();
+        if (digits == 60) {
+            // Fits on the screen: the frames end inside the form, nothing scrolls.
+            EXPECT_EQ(scroll, nullptr);
+            EXPECT_LT(frames_right, result->width());
+        } else {
+            ASSERT_NE(scroll, nullptr);
+            EXPECT_EQ(scroll->widget(), result->Panel1);
+            platform::testing::settle(result);
+            EXPECT_GE(scroll->horizontalScrollBar()->maximum(), frames_right - result->width());
+            result->hide();
+        }
+    }
 }
 
 // Menu pop-ups and message boxes are windows of their own; they speak in the face of the forms.
