@@ -109,6 +109,25 @@ TEST_F(FormLayout, EveryFormShowsItsTextsWhole) {
     }
 }
 
+// The report file of the small decision followed by a payoff matrix of nX solutions and the most
+// combinations, every cell `value`; its lines.
+std::vector<std::string> WriteWideReport(const Program& program, int nX, long double value) {
+    PayoffMatrix wide;
+    for (int i = 1; i <= nX + 1; ++i) {
+        for (int j = 1; j <= PayoffMatrix::columns; ++j) {
+            wide(i, j) = value;
+        }
+    }
+    std::vector<std::string> lines = testing::SmallDecisionReport("0,75", "0,75   ");
+    for (const std::string& line : WritePayoffMatrix(wide, "Ssum", nX, kMaxCombinations, ",")) {
+        lines.push_back(line);
+    }
+    EXPECT_TRUE(common::write_file_atomic(program.report_path,
+                                          *common::utf8_to_cp1251(common::join_crlf_lines(lines)))
+                    .ok());
+    return lines;
+}
+
 // Values of fifteen whole digits and a via count without value widen the result form's value
 // cells and frames, and the report screen takes the widest line of a report whose table columns
 // grew for scientific values of three significant digits.
@@ -126,21 +145,9 @@ TEST_F(FormLayout, TheLongestValueTextsShowWhole) {
     EXPECT_EQ(result->Label(41)->text(), "888888888888888");
     EXPECT_TRUE(Readable(result));
 
-    PayoffMatrix wide;
-    for (int i = 1; i <= 2; ++i) {
-        for (int j = 1; j <= 11; ++j) {
-            wide(i, j) = -2.786e15L;
-        }
-    }
-    std::vector<std::string> lines = testing::SmallDecisionReport("0,75", "0,75   ");
-    for (const std::string& line : WritePayoffMatrix(wide, "Ssum", 1, kMaxCombinations, ",")) {
-        lines.push_back(line);
-    }
+    const std::vector<std::string> lines = WriteWideReport(program, 1, -2.786e15L);
     // Eleven columns of nine characters ("-2,79E15" and a blank) after the row label.
     EXPECT_EQ(common::utf8_length(lines[lines.size() - 4]), 7u + 11u * 9u);
-    ASSERT_TRUE(common::write_file_atomic(program.report_path,
-                                          *common::utf8_to_cp1251(common::join_crlf_lines(lines)))
-                    .ok());
     auto* screen = new TScreenF(program, run.main);
     EXPECT_TRUE(Readable(screen));
 }
@@ -164,20 +171,8 @@ TEST_F(FormLayout, TheLongestValueTextsShowWhole) {
 // than the screen: the report screen stays inside it, its box and both scroll bars inside the
 // form, and the box scrolls sideways to the lines' ends.
 TEST_F(FormLayout, TheReportScreenStaysInsideTheScreenAndScrolls) {
-    PayoffMatrix wide;
-    for (int i = 1; i <= 3; ++i) {
-        for (int j = 1; j <= 11; ++j) {
-            wide(i, j) = -888888888888.0L;
-        }
-    }
-    std::vector<std::string> lines = testing::SmallDecisionReport("0,75", "0,75   ");
-    for (const std::string& line : WritePayoffMatrix(wide, "Ssum", 2, kMaxCombinations, ",")) {
-        lines.push_back(line);
-    }
+    const std::vector<std::string> lines = WriteWideReport(program, 2, -888888888888.0L);
     EXPECT_EQ(common::utf8_length(lines[lines.size() - 5]), 7u + 11u * 14u);
-    ASSERT_TRUE(common::write_file_atomic(program.report_path,
-                                          *common::utf8_to_cp1251(common::join_crlf_lines(lines)))
-                    .ok());
     auto* screen = new TScreenF(program, run.main);
     EXPECT_TRUE(InsideTheScreen(screen));
     const QRect inside(QPoint(0, 0), screen->size());
