@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -72,6 +73,13 @@ class FormLayout : public ::testing::Test {
     Program& program = run.program;
 };
 
+// The report screen shows its widest lines whole only where the screen has room for them: on a
+// screen of the designers' size (1280 x 1024), as the tests' platform is set up.
+bool OnTheDesignersScreen() {
+    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+    return screen.width() >= 1280 && screen.height() >= 1024;
+}
+
 // Settled as on screen and checked by the font's metrics.
 ::testing::AssertionResult Readable(QWidget* form) {
     platform::testing::settle(form);
@@ -132,6 +140,9 @@ std::vector<std::string> WriteWideReport(const Program& program, int nX, long do
 // cells and frames, and the report screen takes the widest line of a report whose table columns
 // grew for scientific values of three significant digits.
 TEST_F(FormLayout, TheLongestValueTextsShowWhole) {
+    if (!OnTheDesignersScreen()) {
+        GTEST_SKIP() << "needs a screen of 1280 x 1024";
+    }
     ResultTexts texts;
     texts.ModuleKindText = "печатная плата";
     texts.PinLayoutText = "равномерно по периметру коммутационного поля модуля";
@@ -272,6 +283,9 @@ TEST_F(FormLayout, StudyFieldsStandInsideTheirFrames) {
 // The report screen holds the widest report line unbroken and ends on a whole line, with a
 // report as a decision writes it and with a payoff row of the most combinations.
 TEST_F(FormLayout, ReportScreenShowsEveryReportLineWhole) {
+    if (!OnTheDesignersScreen()) {
+        GTEST_SKIP() << "needs a screen of 1280 x 1024";
+    }
     QStringList report;
     for (const std::string& line : testing::SmallDecisionReport("0,75", "0,75   ")) {
         report << Utf8(line);
