@@ -24,6 +24,28 @@ class EnterFilter : public QObject {
     QWidget* window_;
 };
 
+class EscapeFilter : public QObject {
+  public:
+    explicit EscapeFilter(QPushButton* button) : QObject(button), button_(button) {}
+
+  protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (object != button_->window() || event->type() != QEvent::KeyPress) {
+            return false;
+        }
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Escape || key->modifiers() != Qt::NoModifier ||
+            !button_->isEnabled()) {
+            return false;
+        }
+        button_->click();
+        return true;
+    }
+
+  private:
+    QPushButton* button_;
+};
+
 }  // namespace
 
 bool PressFocusedButton(QWidget* window, const QKeyEvent& event) {
@@ -42,6 +64,10 @@ bool PressFocusedButton(QWidget* window, const QKeyEvent& event) {
 
 void EnterPressesFocusedButton(QWidget* window) {
     window->installEventFilter(new EnterFilter(window));
+}
+
+void EscapePresses(QPushButton* button) {
+    button->window()->installEventFilter(new EscapeFilter(button));
 }
 
 void FocusRefusedControl(QWidget* control) {

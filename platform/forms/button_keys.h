@@ -3,6 +3,7 @@
 // programs. Where a window has a default button, Enter in a field still presses that one.
 
 class QKeyEvent;
+class QPushButton;
 class QWidget;
 
 namespace platform {
@@ -13,6 +14,9 @@ bool PressFocusedButton(QWidget* window, const QKeyEvent& event);
 
 // The same rule for a window that is no Form: a main window or a dialog.
 void EnterPressesFocusedButton(QWidget* window);
+
+// Escape presses `button` in its window, as in a read-only window whose only button is "OK".
+void EscapePresses(QPushButton* button);
 
 // Puts the focus on a control that refused its entry, with a field's text selected whole, so
 // the designer sees the fault and typing replaces it.

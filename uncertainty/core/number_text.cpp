@@ -13,13 +13,13 @@ namespace uncertainty {
 
 namespace {
 
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
+
 std::string exponent_digits(int exponent) {
     return std::to_string(exponent < 0 ? -exponent : exponent);
 }
-
-}  // namespace
-
-namespace {
 
 // The value 0.d1...dm x 10^E (digits without trailing zeros).
 struct Decimal {
@@ -128,19 +128,11 @@ std::string TypedNumberText(float value, std::string_view separator) {
         separator);
 }
 
-std::string FirstChars(std::string_view text, std::size_t count) {
-    return std::string(common::utf8_first(text, count));
-}
-
-std::size_t CharCount(std::string_view text) {
-    return common::utf8_length(text);
-}
-
 namespace {
 
-bool is_digit_char(char c) {
-    return c >= '0' && c <= '9';
-}
+// A scientific text gives up mantissa digits to fit its width, but never below these: a single
+// digit makes values 10 % apart look alike.
+constexpr int kLeastScientificDigits = 3;
 
 // The value in scientific form with `digits` significant digits, however large or small.
 std::string ScientificText(long double value, int digits, std::string_view separator) {
@@ -155,27 +147,27 @@ std::string ScientificText(long double value, int digits, std::string_view separ
 // `text`, the number text of `value`, in `width` characters: cut as the report cuts, unless the
 // cut would drop a digit of the whole part or the exponent. A whole part wider than the width
 // stands alone, rounded to a whole number; a scientific text keeps its exponent and gives up
-// mantissa digits, down to one.
+// mantissa digits, rounding, down to three.
 std::string FitText(const std::string& text, long double value, std::size_t width,
                     std::string_view separator) {
-    if (CharCount(text) <= width) {
+    if (common::utf8_length(text) <= width) {
         return text;
     }
     if (text.find('E') != std::string::npos) {
-        for (int digits = 14; digits > 1; --digits) {
+        for (int digits = 14; digits > kLeastScientificDigits; --digits) {
             std::string shorter = ScientificText(value, digits, separator);
-            if (CharCount(shorter) <= width) {
+            if (common::utf8_length(shorter) <= width) {
                 return shorter;
             }
         }
-        return ScientificText(value, 1, separator);
+        return ScientificText(value, kLeastScientificDigits, separator);
     }
     std::size_t whole = 0;
-    while (whole < text.size() && (text[whole] == '-' || is_digit_char(text[whole]))) {
+    while (whole < text.size() && (text[whole] == '-' || is_digit(text[whole]))) {
         ++whole;
     }
     if (whole <= width) {
-        return FirstChars(text, width);
+        return std::string(common::utf8_first(text, width));
     }
     char buffer[64];
     const auto result =
@@ -187,14 +179,14 @@ std::string FitText(const std::string& text, long double value, std::size_t widt
 
 std::string NumberTextIn(long double value, std::size_t width, std::string_view separator) {
     if (!std::isfinite(value) || value == 0) {
-        return FirstChars(GeneralNumberText(value, separator), width);
+        return std::string(common::utf8_first(GeneralNumberText(value, separator), width));
     }
     return FitText(GeneralNumberText(value, separator), value, width, separator);
 }
 
 std::string TypedNumberTextIn(float value, std::size_t width, std::string_view separator) {
     if (!std::isfinite(value) || value == 0) {
-        return FirstChars(TypedNumberText(value, separator), width);
+        return std::string(common::utf8_first(TypedNumberText(value, separator), width));
     }
     return FitText(TypedNumberText(value, separator), value, width, separator);
 }
@@ -212,7 +204,7 @@ std::string ViaCountText(long double Q, std::string_view separator) {
 }
 
 std::string PaddedTo(std::string text, std::size_t width) {
-    const std::size_t chars = CharCount(text);
+    const std::size_t chars = common::utf8_length(text);
     if (chars < width) {
         text.append(width - chars, ' ');
     }
@@ -236,10 +228,6 @@ std::string_view trim_blanks(std::string_view text) {
     }
     const std::size_t last = text.find_last_not_of(' ');
     return text.substr(first, last - first + 1);
-}
-
-bool is_digit(char c) {
-    return c >= '0' && c <= '9';
 }
 
 [[noreturn]] void fail_real_text(std::string_view text) {

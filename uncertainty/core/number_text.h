@@ -19,10 +19,6 @@ std::string GeneralNumberText(long double value, std::string_view separator);
 // the same float, laid out like GeneralNumberText (2,30 typed gives "2,3", not "2,29999995231628").
 std::string TypedNumberText(float value, std::string_view separator);
 
-// The first `count` characters of a text (all of it when shorter), cut, never rounded or padded.
-std::string FirstChars(std::string_view text, std::size_t count);
-// The characters of a UTF-8 text.
-std::size_t CharCount(std::string_view text);
 // A text padded with blanks to `width` characters; a longer text stays whole.
 std::string PaddedTo(std::string text, std::size_t width);
 
@@ -30,7 +26,8 @@ std::string PaddedTo(std::string text, std::size_t width);
 // no digit of the whole part and no exponent is ever cut away, so the text reads back as its
 // value. A whole part wider than `width` stands alone, rounded to a whole number (115105,437 in
 // five characters is "115105"); a scientific text keeps its exponent and gives up digits of its
-// mantissa (1,2345E-5 in five is "1E-5"). Such a text is longer than `width`.
+// mantissa, rounding, but keeps at least three (1,2345E-5 in five is "1,23E-5", in seven too).
+// Such a text is longer than `width`.
 std::string NumberTextIn(long double value, std::size_t width, std::string_view separator);
 // The same from TypedNumberText, for a value held as a 32-bit float.
 std::string TypedNumberTextIn(float value, std::size_t width, std::string_view separator);

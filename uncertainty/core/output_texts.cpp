@@ -38,6 +38,14 @@ std::vector<std::string> ReportLinesOf(std::string_view bytes) {
     return lines;
 }
 
+std::string CannotOpenReportText(const std::string& report_file) {
+    return "Не удается открыть файл \"" + report_file + "\"";
+}
+
+std::string PrintJobName(const std::string& report_file_name) {
+    return report_file_name + " - TARVO2_CAD";
+}
+
 int PrintLineStep(int page_height) {
     return page_height / 60;
 }

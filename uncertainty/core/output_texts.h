@@ -1,6 +1,7 @@
 #pragma once
 // Texts of the output step that do not depend on a window: the usage text of the about form, the
-// report as the screen view and the printer read it, and the printer's line step.
+// report as the screen view and the printer read it, the failure of a report that cannot be read,
+// the print job's name and the printer's line step.
 
 #include <array>
 #include <filesystem>
@@ -55,6 +56,12 @@ inline constexpr std::array<const char*, 14> kAboutLines = {
 std::optional<std::vector<std::string>> ReadReportLines(const std::filesystem::path& path);
 // The same for the file's bytes.
 std::vector<std::string> ReportLinesOf(std::string_view bytes);
+
+// The failure of a report that cannot be read, naming the file.
+std::string CannotOpenReportText(const std::string& report_file);
+
+// The print job's name in the printer's queue: the report file's name and the program's.
+std::string PrintJobName(const std::string& report_file_name);
 
 // The vertical distance between printed lines: a sixtieth of the page height, rounded down.
 int PrintLineStep(int page_height);

@@ -4,15 +4,12 @@
 
 #include "common/cp1251.h"
 #include "common/save_failure_text.h"
+#include "common/utf8.h"
 #include "uncertainty/core/number_text.h"
 
 namespace uncertainty {
 
 namespace {
-
-const std::string kUnderscoreLine(82, '_');
-const std::string kHyphenLine(82, '-');
-const std::string kAsteriskLine(45, '*');
 
 std::string SpacedHyphens() {
     std::string line;
@@ -36,7 +33,7 @@ std::vector<std::string> TableLines(const std::vector<std::string>& header,
     std::vector<std::size_t> widths(header.size(), 7);
     auto widen = [&](const std::vector<std::string>& cells) {
         for (std::size_t j = 0; j < cells.size() && j < widths.size(); ++j) {
-            widths[j] = std::max(widths[j], CharCount(cells[j]) + 1);
+            widths[j] = std::max(widths[j], common::utf8_length(cells[j]) + 1);
         }
     };
     widen(header);

@@ -16,6 +16,12 @@ namespace uncertainty {
 
 inline constexpr const char* kReportFileName = "znach2.txt";
 
+// The report's rule lines: underscores end its parts, the hyphen and asterisk lines box the
+// conclusion. The printing finds the parts by them.
+inline const std::string kUnderscoreLine(82, '_');
+inline const std::string kHyphenLine(82, '-');
+inline const std::string kAsteriskLine(45, '*');
+
 // The widest line of a report whose values fit the design's cells: a payoff-matrix row of the most
 // combinations, seven characters per cell for the row label, the combinations and Kmax, Kmin,
 // Ksred and Rmax. Longer values widen their columns.

@@ -1,26 +1,22 @@
 #include "uncertainty/core/report_pages.h"
 
 #include "uncertainty/core/output_texts.h"
+#include "uncertainty/core/report.h"
 
 namespace uncertainty {
 
 namespace {
-
-const std::string kUnderscoreLine(82, '_');
-const std::string kHyphenLine(82, '-');
-const std::string kAsteriskLine(45, '*');
 
 // The conclusion opens with its hyphen rule right above the asterisks of its box.
 bool OpensConclusion(const std::vector<std::string>& lines, std::size_t i) {
     return lines[i] == kHyphenLine && i + 1 < lines.size() && lines[i + 1] == kAsteriskLine;
 }
 
-}  // namespace
-
-int PrintLinesPerPage(int page_height) {
-    const int step = PrintLineStep(page_height);
-    return step > 0 ? page_height / step : 1;
-}
+// A block of the report, as [first, last] line numbers.
+struct LineBlock {
+    std::size_t first;
+    std::size_t last;
+};
 
 std::vector<LineBlock> ReportBlocks(const std::vector<std::string>& lines) {
     std::vector<LineBlock> blocks;
@@ -53,6 +49,13 @@ std::vector<LineBlock> ReportBlocks(const std::vector<std::string>& lines) {
     return blocks;
 }
 
+}  // namespace
+
+int PrintLinesPerPage(int page_height) {
+    const int step = PrintLineStep(page_height);
+    return step > 0 ? page_height / step : 1;
+}
+
 std::vector<std::size_t> PageStarts(const std::vector<std::string>& lines, int lines_per_page) {
     const std::size_t capacity = lines_per_page > 0 ? static_cast<std::size_t>(lines_per_page) : 1;
     const std::vector<LineBlock> blocks = ReportBlocks(lines);
@@ -73,14 +76,6 @@ std::vector<std::size_t> PageStarts(const std::vector<std::string>& lines, int l
         ++used;
     }
     return starts;
-}
-
-std::string PrintJobName(const std::string& report_file_name) {
-    return report_file_name + " - TARVO2_CAD";
-}
-
-std::string CannotOpenReportText(const std::string& report_file) {
-    return "Не удается открыть файл \"" + report_file + "\"";
 }
 
 }  // namespace uncertainty

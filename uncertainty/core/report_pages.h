@@ -12,23 +12,11 @@ namespace uncertainty {
 // the page is too low for a step of one device pixel, so no line is drawn over another.
 int PrintLinesPerPage(int page_height);
 
-// The report's blocks, as [first, last] line numbers: the parts set apart by underscore lines, and
-// the boxed conclusion with its hyphen rules; each block from its first to its last non-empty line.
-struct LineBlock {
-    std::size_t first;
-    std::size_t last;
-};
-std::vector<LineBlock> ReportBlocks(const std::vector<std::string>& lines);
-
 // The numbers of the lines that start a new page after the first, in order. A page is full after
-// `lines_per_page` lines; a block that would run past the end of a page but fits on one page starts
-// the next page instead; a longer block runs on from where it begins.
+// `lines_per_page` lines. The report's blocks are the parts set apart by underscore lines and the
+// boxed conclusion with its hyphen rules, each from its first to its last non-empty line; a block
+// that would run past the end of a page but fits on one page starts the next page instead; a
+// longer block runs on from where it begins.
 std::vector<std::size_t> PageStarts(const std::vector<std::string>& lines, int lines_per_page);
-
-// The print job's name in the printer's queue: the report file's name and the program's.
-std::string PrintJobName(const std::string& report_file_name);
-
-// The failure of a report that cannot be read, naming the file.
-std::string CannotOpenReportText(const std::string& report_file);
 
 }  // namespace uncertainty

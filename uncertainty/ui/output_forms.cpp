@@ -3,6 +3,8 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "platform/forms/button_keys.h"
+#include "platform/forms/screen_room.h"
 #include "uncertainty/core/output_texts.h"
 #include "uncertainty/core/report.h"
 #include "uncertainty/ui/controls.h"
@@ -24,17 +26,22 @@ TScreenF::TScreenF(Program& program, QWidget* owner)
     Button1 = MakeButton(this, "Button1", "OK", 0, 0);
     PlaceControls(kReportColumns);
     OnClick(Button1, this, [this] { Button1Click(); });
+    platform::EscapePresses(Button1);
 
     RunGuarded(this, [this] { FormCreate(); });
 }
 
 void TScreenF::PlaceControls(int columns) {
     // The design's box of 555 x 349 at 8, 8 in a form of 571 x 415: its margins and the room below
-    // it for the button stay as they were.
+    // it for the button stay as they were. The form grows no further than the screen holds it;
+    // what the box then cannot show, its scroll bars reach.
     constexpr int kMargin = 8;
     constexpr int kBelowBox = 415 - kMargin - 349;
-    const QSize box = Memo1->SizeFor(columns, 1);
-    Memo1->setGeometry(kMargin, kMargin, std::max(555, box.width()), Memo1->WholeLineHeight(349));
+    const QSize room = platform::ScreenRoom(this);
+    const int box_width =
+        std::min(std::max(555, Memo1->SizeFor(columns, 1).width()), room.width() - 2 * kMargin);
+    const int box_height = std::min(349, room.height() - kMargin - kBelowBox);
+    Memo1->setGeometry(kMargin, kMargin, box_width, Memo1->WholeLineHeight(box_height));
     resize(Memo1->width() + 2 * kMargin, Memo1->y() + Memo1->height() + kBelowBox);
     Button1->move((width() - Button1->width()) / 2, Memo1->geometry().bottom() + kMargin);
 }
@@ -67,6 +74,7 @@ TAboutF::TAboutF(Program&, QWidget* owner)
     Memo1->setPalette(palette);
     Button1 = MakeButton(this, "Button1", "OK", 170, 356);
     OnClick(Button1, this, [this] { Button1Click(); });
+    platform::EscapePresses(Button1);
 
     RunGuarded(this, [this] { FormCreate(); });
 }

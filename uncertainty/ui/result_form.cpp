@@ -5,8 +5,10 @@
 #include <QFrame>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
 #include <algorithm>
 
+#include "platform/forms/screen_room.h"
 #include "uncertainty/core/decision.h"
 #include "uncertainty/ui/controls.h"
 #include "uncertainty/ui/main_form.h"
@@ -134,6 +136,7 @@ void TResultF::FormCreate() {
     }
     FitColumn(kInputRows, input_bevels_);
     FitColumn(kOutputRows, output_bevels_);
+    FitToFrames();
 }
 
 template <std::size_t N>
@@ -151,16 +154,40 @@ void TResultF::FitColumn(const std::array<ValueRow, N>& rows, const std::vector<
     for (const ValueRow& row : rows) {
         Label(row.value)->setFixedWidth(widest);
     }
-    int right = 0;
     for (QFrame* bevel : bevels) {
         bevel->resize(bevel->width() + grown, bevel->height());
-        right = std::max(right, bevel->geometry().right());
     }
+}
+
+void TResultF::FitToFrames() {
     constexpr int kMargin = 6;
-    if (right + kMargin >= width()) {
-        resize(right + kMargin + 1, height());
-        Panel1->resize(width(), Panel1->height());
-        Panel2->resize(width(), Panel2->height());
+    int right = 0;
+    for (const std::vector<QFrame*>* bevels : {&input_bevels_, &output_bevels_}) {
+        for (const QFrame* bevel : *bevels) {
+            right = std::max(right, bevel->geometry().right());
+        }
+    }
+    const int wanted = right + kMargin + 1;
+    if (wanted <= width()) {
+        return;
+    }
+    // The form widens with its frames as far as the screen holds it, its buttons centred below;
+    // the result panel scrolls sideways to what the screen cannot show.
+    resize(std::max(width(), std::min(wanted, platform::ScreenRoom(this).width())), height());
+    Panel1->resize(wanted, Panel1->height());
+    Panel2->resize(width(), Panel2->height());
+    const int pair = Button2->geometry().right() - Button1->x() + 1;
+    const int left = (width() - pair) / 2;
+    Button2->move(left + Button2->x() - Button1->x(), Button2->y());
+    Button1->move(left, Button1->y());
+    if (wanted > width()) {
+        auto* scroll = new QScrollArea(this);
+        scroll->setObjectName("ScrollBox1");
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroll->setGeometry(0, 0, width(), Panel1->height());
+        scroll->setWidget(Panel1);
+        scroll->show();
     }
 }
 

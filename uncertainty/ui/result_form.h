@@ -47,6 +47,8 @@ class TResultF : public platform::Form {
     // Widens the value cells and frames of a column to its widest value text.
     template <std::size_t N>
     void FitColumn(const std::array<ValueRow, N>& rows, const std::vector<QFrame*>& bevels);
+    // Widens the form to frames that grew past its edge.
+    void FitToFrames();
 
     Program& program_;
     ResultTexts texts_;

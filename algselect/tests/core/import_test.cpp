@@ -143,13 +143,19 @@ TEST(ImportResultFile, AReportWithLongValuesAndAViaCountWithoutValue) {
     EXPECT_FALSE(vias.read_error);
     ExpectFields(vias, {});
 
-    // The texts that keep their whole part or exponent read back as their values.
-    for (const auto& [text, value] : std::vector<std::pair<const char*, double>>{
-             {"115105", 115105}, {"7381851", 7381851}, {"1E-5", 1e-5}, {"3E-100", 3e-100}}) {
-        const auto one = ImportResultFile(
-            common::to_cp1251(std::string("Средняя длина межэлементных связей по оси X Lsrx: ") +
-                              text + "\r\n" +
-                              "Средняя длина межэлементных связей по оси Y Lsry: 0\r\n"));
+    // The texts that keep their whole part, or their exponent and three significant digits, read
+    // back as their values.
+    for (const auto& [text, value] :
+         std::vector<std::pair<const char*, double>>{{"115105", 115105},
+                                                     {"7381851", 7381851},
+                                                     {"1E-5", 1e-5},
+                                                     {"3E-100", 3e-100},
+                                                     {"2,79E15", 2.79e15},
+                                                     {"1,88E-5", 1.88e-5},
+                                                     {"2,7E-100", 2.7e-100}}) {
+        const auto one = ImportResultFile(common::to_cp1251(
+            std::string("Средняя длина межэлементных связей по оси X Lsrx: ") + text + "\r\n" +
+            "Средняя длина межэлементных связей по оси Y Lsry: 0\r\n"));
         EXPECT_FALSE(one.read_error) << text;
         ExpectFields(one, {{12, value}});
     }

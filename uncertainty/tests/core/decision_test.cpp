@@ -4,6 +4,7 @@
 
 #include "uncertainty/tests/small_decision_report.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -203,6 +204,49 @@ TEST_F(ReportFile, SevenCombinationsWidenTheTable) {
     EXPECT_EQ(section[3].size(), 84u);
 }
 
+// Values of 10^15 and more, as 999 x 999 elements give, are scientific texts of three significant
+// digits, rounded, in the head lines, the matrices and the criteria lines, and on the result form;
+// their columns widen to eight characters as for long whole parts.
+TEST_F(ReportFile, ScientificValuesKeepThreeDigitsAndWidenTheirColumns) {
+    UncertaintyState state = SmallDecision();
+    ComputeDecision(state);
+    state.PairOutputs[OUT_Ssum][1][2] = 1.884e15L;
+    state.PairOutputs[OUT_Lsum][1][2] = 2.786e15L;
+    PayoffMatrix& m = state.PayoffMatrices[OUT_Ox];
+    const long double cells[3][6] = {
+        {1.9e15L, 2.1e15L, 2.1e15L, 1.9e15L, 2e15L, 0},
+        {2.786e15L, 2.786e15L, 2.786e15L, 2.786e15L, 2.786e15L, 886000000000000.0L},
+        {1.9e15L, 2.1e15L}};
+    for (int i = 1; i <= 3; ++i) {
+        for (int j = 1; j <= (i == 3 ? 2 : 6); ++j) {
+            m(i, j) = cells[i - 1][j - 1];
+        }
+    }
+    state.ChosenValues[OUT_Ox][RULE_Wald] = 2.1e15L;
+    state.ChosenValues[OUT_Ox][RULE_Laplace] = 2.786e15L;
+    state.ChosenValues[OUT_Ox][RULE_Savage] = 1.884e15L;
+    state.ChosenValues[OUT_Ox][RULE_Hurwicz] = 1.9e15L;
+
+    const std::vector<std::string> lines = ReportLines(state, ",");
+    const auto has = [&](const std::string& line) {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    };
+    EXPECT_EQ(lines[20], "Суммарная длина межэлементных связей Lsum: 2,79E15");
+    EXPECT_EQ(lines[22], "Суммарная площадь зон реализации цепей Ssum: 1,88E15");
+    EXPECT_TRUE(has("Xs\\Yi  Y1      Y2      Kmax    Kmin    Ksred   Rmax"));
+    EXPECT_TRUE(has("X1     1,9E15  2,1E15  2,1E15  1,9E15  2E15    0               "));
+    EXPECT_TRUE(has("X2     2,79E15 2,79E15 2,79E15 2,79E15 2,79E15 886000000000000 "));
+    EXPECT_TRUE(has("Rsmin  1,9E15  2,1E15  "));
+    EXPECT_TRUE(has("По критерию Вальда=2,1E15"));
+    EXPECT_TRUE(has("По критерию Лапласа=2,79E15"));
+    EXPECT_TRUE(has("По критерию Сэвиджа=1,88E15"));
+    EXPECT_TRUE(has("По критерию Гурвица=1,9E15"));
+
+    const ResultTexts texts = ResultFormTexts(state, ",");
+    EXPECT_EQ(texts.outputs[3], "2,79E15");
+    EXPECT_EQ(texts.outputs[5], "1,88E15");
+}
+
 TEST_F(ReportFile, ThePointSeparatorRunsTheSameRoad) {
     UncertaintyState state = SmallDecision();
     ASSERT_TRUE(RunDecision(state, path_, ".").computed);
@@ -373,12 +417,11 @@ TEST_F(ReportFile, LongValuesKeepTheirWholePartAndAViaCountWithoutValueSaysSo) {
                                                  "7381851", "67,5", "1053,"}));
     EXPECT_EQ(outcome.texts.Q, "не определено");
 
-    const std::string underscores(82, '_');
-    const std::string hyphens(82, '-');
-    const std::string spaced =
-        "- - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - -";
-    const std::string stars(45, '*');
-    const std::vector<std::string> expected = {
+    using testing::kHyphens;
+    using testing::kSpacedHyphens;
+    using testing::kStars;
+    using testing::kUnderscores;
+    const std::vector<std::string> head_and_matrices = {
         "                   Начальные значения",
         "Модуль ЭВА - печатная плата",
         "Внешние выводы расположены по одной стороне модуля",
@@ -407,14 +450,14 @@ TEST_F(ReportFile, LongValuesKeepTheirWholePartAndAViaCountWithoutValueSaysSo) {
         "Вероятность успешной трассировки: 1,00",
         "Количество межслойных переходов Q: не определено",
         "",
-        underscores,
+        kUnderscores,
         "",
         "Платежная матрица, рассчитанная на основе критерия Lsum",
         "",
         "Xs\\Yi  Y1     Kmax   Kmin   Ksred  Rmax",
         "X1     115197 115197 115197 115197 0      ",
         "Rsmin  115197 ",
-        spaced,
+        kSpacedHyphens,
         "",
         "Значения определенные по критериям выбора:",
         "По критерию Вальда=115197",
@@ -422,14 +465,14 @@ TEST_F(ReportFile, LongValuesKeepTheirWholePartAndAViaCountWithoutValueSaysSo) {
         "По критерию Сэвиджа=115197",
         "По критерию Гурвица=115197",
         "",
-        underscores,
+        kUnderscores,
         "",
         "Платежная матрица, рассчитанная на основе критерия Ssum",
         "",
         "Xs\\Yi  Y1      Kmax    Kmin    Ksred   Rmax",
         "X1     7387717 7387717 7387717 7387717 0      ",
         "Rsmin  7387717 ",
-        spaced,
+        kSpacedHyphens,
         "",
         "Значения определенные по критериям выбора:",
         "По критерию Вальда=7387717",
@@ -437,33 +480,28 @@ TEST_F(ReportFile, LongValuesKeepTheirWholePartAndAViaCountWithoutValueSaysSo) {
         "По критерию Сэвиджа=7387717",
         "По критерию Гурвица=7387717",
         "",
-        underscores,
+        kUnderscores,
         "",
-        "Где:",
-        "   Kmax - максимальные для данного варианта затраты",
-        "   Kmin - минимальные для данного варианта затраты",
-        "   Ksred - среднеарифметические затраты",
-        "   Rmax - максимальное значение риска",
-        "   Rsmin - минимальное значение затрат для каждого сочетания информации Y",
-        "",
-        underscores,
-        "",
+    };
+    const std::vector<std::string> tables = {
         "Анализируемые проектные решения Х:",
         "       Nx     Ny     Tx     Ty     Lsrx   Lsry",
         "X1     1      17     28     33     10,5   14,5   ",
-        underscores,
+        kUnderscores,
         "",
         "Сочетания неопределенных факторов Y:",
         "       B      C      Hx     Hy     Bz     Bp     tr     n      r",
         "Y1     96     14     1      1      3      3      1,25   2,3    0,7    ",
         "",
-        hyphens,
-        stars,
+        kHyphens,
+        kStars,
         "* Оптимальным является проектное решение X1 *",
         "*          при внешних условиях Y1          *",
-        stars,
-        hyphens,
+        kStars,
+        kHyphens,
     };
+    const std::vector<std::string> expected =
+        testing::Joined({head_and_matrices, testing::kLegend, tables});
     EXPECT_EQ(*common::read_file(path_), common::to_cp1251(common::join_crlf_lines(expected)));
 }
 

@@ -71,7 +71,8 @@ TEST(ValueTexts, CutNeverRoundOrPadWhereTheWholePartAndExponentFit) {
 }
 
 // A cut never drops a digit of the whole part or the exponent: a whole part wider than the width
-// stands alone, rounded to a whole number; a scientific text gives up mantissa digits instead.
+// stands alone, rounded to a whole number; a scientific text gives up mantissa digits instead,
+// rounding, but keeps at least three.
 TEST(ValueTexts, NoWholePartDigitOrExponentIsCutAway) {
     const struct {
         long double value;
@@ -88,15 +89,26 @@ TEST(ValueTexts, NoWholePartDigitOrExponentIsCutAway) {
         {99999.7L, 5, "99999"},
         {-1234.5L, 4, "-1234"},
         {12345.0L, 4, "12345"},
-        {0.000012345L, 5, "1E-5"},
+        {0.000012345L, 5, "1,23E-5"},
         {0.000012345L, 7, "1,23E-5"},
-        {0.0000162L, 4, "2E-5"},
-        {-0.000012345L, 5, "-1E-5"},
-        {9.96e-5L, 5, "1E-4"},
-        {2.7e-100L, 5, "3E-100"},
-        {1.2345e20L, 5, "1E20"},
+        {-0.000012345L, 7, "-1,23E-5"},
+        {0.0000162L, 4, "1,62E-5"},
+        {-0.000012345L, 5, "-1,23E-5"},
+        {9.96e-5L, 5, "9,96E-5"},
+        {9.996e-5L, 5, "1E-4"},
+        {2.7e-100L, 5, "2,7E-100"},
+        {1.2345e20L, 5, "1,23E20"},
         {1.2345e20L, 7, "1,23E20"},
+        {1.234567e20L, 9, "1,2346E20"},
         {2e15L, 5, "2E15"},
+        // Values of 999 x 999 elements: told apart, and no more than half a unit of the third
+        // digit off.
+        {1.9e15L, 5, "1,9E15"},
+        {2.1e15L, 5, "2,1E15"},
+        {1.884e15L, 5, "1,88E15"},
+        {2.786e15L, 5, "2,79E15"},
+        {-2.786e15L, 5, "-2,79E15"},
+        {1.88e-5L, 5, "1,88E-5"},
         {25123456.5L, 7, "25123456"},
         {123456.789L, 7, "123456,"},
         {0.000012L, 7, "1,2E-5"},
@@ -109,7 +121,8 @@ TEST(ValueTexts, NoWholePartDigitOrExponentIsCutAway) {
     // A text longer than its cell stays whole.
     EXPECT_EQ(PaddedTo(Num5(7381850.95395624L, ","), 5), "7381851");
     EXPECT_EQ(TypedNumberTextIn(1234567.0f, 5, ","), "1234567");
-    EXPECT_EQ(TypedNumberTextIn(1.7e-7f, 5, ","), "2E-7");
+    EXPECT_EQ(TypedNumberTextIn(1.7e-7f, 5, ","), "1,7E-7");
+    EXPECT_EQ(TypedNumberTextIn(1.2345e-7f, 5, ","), "1,23E-7");
 }
 
 TEST(ReadReal, AcceptsNumbersWithTheUsersSeparator) {

@@ -10,9 +10,9 @@
 namespace uncertainty {
 namespace {
 
-const std::string U(82, '_');
-const std::string H(82, '-');
-const std::string S(45, '*');
+const std::string& U = testing::kUnderscores;
+const std::string& H = testing::kHyphens;
+const std::string& S = testing::kStars;
 
 struct PageCase {
     const char* name;

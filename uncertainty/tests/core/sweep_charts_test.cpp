@@ -157,6 +157,20 @@ TEST(Charts, AViaCountWithoutValueIsAPointTheChartLeavesOut) {
     EXPECT_EQ(plan[OUT_Lsum - 1].values[0], "115197,");
 }
 
+// A point text in scientific form keeps its exponent and three significant digits, even where
+// that takes more than seven characters.
+TEST(Charts, ScientificPointTextsKeepThreeDigits) {
+    UncertaintyState state;
+    SelectionFormCreated(state);
+    state.SweepValues[SweepIndex(1, 1)] = 0.0000162L;
+    state.SweepOutputs[OUT_Ssum][SweepIndex(1, 1)] = 2.786e15L;
+    state.SweepOutputs[OUT_Ssum][SweepIndex(1, 2)] = 1.234e-100L;
+    const ChartPlan plan = BuildCharts(state, ",");
+    EXPECT_EQ(plan[OUT_Ssum - 1].labels[0], "1,62E-5");
+    EXPECT_EQ(plan[OUT_Ssum - 1].values[0], "2,79E15");
+    EXPECT_EQ(plan[OUT_Ssum - 1].values[1], "1,23E-100");
+}
+
 TEST(Charts, WritesGoTitlesFirstThenPointByPoint) {
     UncertaintyState state;
     const auto writes = ChartWriteOrder(BuildCharts(state, ","));

@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -16,10 +17,14 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <algorithm>
 
 #include "common/cp1251.h"
 #include "common/text_file.h"
+#include "common/utf8.h"
 #include "platform/forms/form.h"
 #include "platform/forms/message_box.h"
 #include "platform/testing/layout_check.h"
@@ -68,6 +73,13 @@ class FormLayout : public ::testing::Test {
     Program& program = run.program;
 };
 
+// The report screen shows its widest lines whole only where the screen has room for them: on a
+// screen of the designers' size (1280 x 1024), as the tests' platform is set up.
+bool OnTheDesignersScreen() {
+    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+    return screen.width() >= 1280 && screen.height() >= 1024;
+}
+
 // Settled as on screen and checked by the font's metrics.
 ::testing::AssertionResult Readable(QWidget* form) {
     platform::testing::settle(form);
@@ -105,10 +117,32 @@ TEST_F(FormLayout, EveryFormShowsItsTextsWhole) {
     }
 }
 
+// The report file of the small decision followed by a payoff matrix of nX solutions and the most
+// combinations, every cell `value`; its lines.
+std::vector<std::string> WriteWideReport(const Program& program, int nX, long double value) {
+    PayoffMatrix wide;
+    for (int i = 1; i <= nX + 1; ++i) {
+        for (int j = 1; j <= PayoffMatrix::columns; ++j) {
+            wide(i, j) = value;
+        }
+    }
+    std::vector<std::string> lines = testing::SmallDecisionReport("0,75", "0,75   ");
+    for (const std::string& line : WritePayoffMatrix(wide, "Ssum", nX, kMaxCombinations, ",")) {
+        lines.push_back(line);
+    }
+    EXPECT_TRUE(common::write_file_atomic(program.report_path,
+                                          *common::utf8_to_cp1251(common::join_crlf_lines(lines)))
+                    .ok());
+    return lines;
+}
+
 // Values of fifteen whole digits and a via count without value widen the result form's value
 // cells and frames, and the report screen takes the widest line of a report whose table columns
-// grew for them.
+// grew for scientific values of three significant digits.
 TEST_F(FormLayout, TheLongestValueTextsShowWhole) {
+    if (!OnTheDesignersScreen()) {
+        GTEST_SKIP() << "needs a screen of 1280 x 1024";
+    }
     ResultTexts texts;
     texts.ModuleKindText = "печатная плата";
     texts.PinLayoutText = "равномерно по периметру коммутационного поля модуля";
@@ -122,23 +156,75 @@ TEST_F(FormLayout, TheLongestValueTextsShowWhole) {
     EXPECT_EQ(result->Label(41)->text(), "888888888888888");
     EXPECT_TRUE(Readable(result));
 
-    PayoffMatrix wide;
-    for (int i = 1; i <= 2; ++i) {
-        for (int j = 1; j <= 11; ++j) {
-            wide(i, j) = -888888888888888.0L;
-        }
-    }
-    std::vector<std::string> lines = testing::SmallDecisionReport("0,75", "0,75   ");
-    for (const std::string& line : WritePayoffMatrix(wide, "Ssum", 1, kMaxCombinations, ",")) {
-        lines.push_back(line);
-    }
-    // Eleven columns of seventeen characters after the row label.
-    EXPECT_EQ(CharCount(lines[lines.size() - 4]), 7u + 11u * 17u);
-    ASSERT_TRUE(common::write_file_atomic(program.report_path,
-                                          *common::utf8_to_cp1251(common::join_crlf_lines(lines)))
-                    .ok());
+    const std::vector<std::string> lines = WriteWideReport(program, 1, -2.786e15L);
+    // Eleven columns of nine characters ("-2,79E15" and a blank) after the row label.
+    EXPECT_EQ(common::utf8_length(lines[lines.size() - 4]), 7u + 11u * 9u);
     auto* screen = new TScreenF(program, run.main);
     EXPECT_TRUE(Readable(screen));
+}
+
+// Shown as on screen: the window's frame inside the screen's available area.
+::testing::AssertionResult InsideTheScreen(QWidget* window) {
+    platform::testing::settle(window);
+    const QRect area = window->screen()->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    window->hide();
+    if (area.contains(frame)) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure()
+           << window->objectName().toStdString() << " at " << frame.x() << "," << frame.y() << " "
+           << frame.width() << "x" << frame.height() << " on " << area.width() << "x"
+           << area.height();
+}
+
+// A report of two solutions and seven combinations with cells of thirteen characters is wider
+// than the screen: the report screen stays inside it, its box and both scroll bars inside the
+// form, and the box scrolls sideways to the lines' ends.
+TEST_F(FormLayout, TheReportScreenStaysInsideTheScreenAndScrolls) {
+    const std::vector<std::string> lines = WriteWideReport(program, 2, -888888888888.0L);
+    EXPECT_EQ(common::utf8_length(lines[lines.size() - 5]), 7u + 11u * 14u);
+    auto* screen = new TScreenF(program, run.main);
+    EXPECT_TRUE(InsideTheScreen(screen));
+    const QRect inside(QPoint(0, 0), screen->size());
+    EXPECT_TRUE(inside.contains(screen->Memo1->geometry()));
+    EXPECT_TRUE(inside.contains(screen->Button1->geometry()));
+    platform::testing::settle(screen);
+    EXPECT_TRUE(screen->Memo1->verticalScrollBar()->isVisible());
+    EXPECT_GT(screen->Memo1->horizontalScrollBar()->maximum(), 0);
+    screen->hide();
+}
+
+// Value texts that widen the result form: its buttons stay centred below the frames, and a form
+// that would grow past the screen stops at its edge, the result panel scrolling sideways.
+TEST_F(FormLayout, TheResultFormWidensInsideTheScreen) {
+    for (const int digits : {60, 400}) {
+        ResultTexts texts;
+        texts.inputs.fill("1");
+        texts.outputs.fill(std::string(static_cast<std::size_t>(digits), '8'));
+        texts.Q = "0";
+        texts.QRowShown = true;
+        auto* result = new TResultF(program, run.main, texts);
+        EXPECT_GT(result->width(), 514) << digits;
+        EXPECT_TRUE(InsideTheScreen(result)) << digits;
+        const int pair_centre = (result->Button1->x() + result->Button2->geometry().right()) / 2;
+        EXPECT_LE(std::abs(pair_centre - result->width() / 2), 1) << digits;
+        const auto* scroll = result->findChild<QScrollArea*>();
+        const QFrame* frame = result->findChild<QFrame*>("Bevel14");
+        ASSERT_NE(frame, nullptr);
+        const int frames_right = frame->mapTo(result->Panel1, QPoint(frame->width(), 0)).x();
+        if (digits == 60) {
+            // Fits on the screen: the frames end inside the form, nothing scrolls.
+            EXPECT_EQ(scroll, nullptr);
+            EXPECT_LT(frames_right, result->width());
+        } else {
+            ASSERT_NE(scroll, nullptr);
+            EXPECT_EQ(scroll->widget(), result->Panel1);
+            platform::testing::settle(result);
+            EXPECT_GE(scroll->horizontalScrollBar()->maximum(), frames_right - result->width());
+            result->hide();
+        }
+    }
 }
 
 // Menu pop-ups and message boxes are windows of their own; they speak in the face of the forms.
@@ -197,6 +283,9 @@ TEST_F(FormLayout, StudyFieldsStandInsideTheirFrames) {
 // The report screen holds the widest report line unbroken and ends on a whole line, with a
 // report as a decision writes it and with a payoff row of the most combinations.
 TEST_F(FormLayout, ReportScreenShowsEveryReportLineWhole) {
+    if (!OnTheDesignersScreen()) {
+        GTEST_SKIP() << "needs a screen of 1280 x 1024";
+    }
     QStringList report;
     for (const std::string& line : testing::SmallDecisionReport("0,75", "0,75   ")) {
         report << Utf8(line);

@@ -163,6 +163,27 @@ TEST_F(Keyboard, TabFollowsEveryFormAsItStandsAndPassesTheChartsBy) {
     }
 }
 
+// The two read-only text windows close by Escape as by their "OK", the focus in the text or on
+// the button.
+TEST_F(Keyboard, EscapeClosesTheReportScreenAndTheAboutText) {
+    ASSERT_TRUE(common::write_file_atomic(program.report_path, "report\r\n").ok());
+    for (const bool on_button : {false, true}) {
+        run.main->N4Click();
+        run.main->N9Click();
+        for (QWidget* form : std::initializer_list<QWidget*>{program.AboutF, program.ScreenF}) {
+            QPointer<QWidget> window = form;
+            platform::testing::switch_to(form);
+            QWidget* focus = on_button
+                                 ? static_cast<QWidget*>(form->findChild<QPushButton*>("Button1"))
+                                 : form->findChild<QWidget*>("Memo1");
+            focus->setFocus();
+            ASSERT_EQ(focus_widget(), focus);
+            press(Qt::Key_Escape);
+            EXPECT_TRUE(Closed(window)) << form->objectName().toStdString() << on_button;
+        }
+    }
+}
+
 // The chart form's buttons by Tab, "<< Назад" first as it stands left of "OK".
 TEST_F(Keyboard, TheChartsFormTabsFromBackToOk) {
     auto* charts = new TGrafF(program, run.main);
