@@ -7,7 +7,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <cstdint>
+#include <ctime>
 #include <optional>
 #include <string>
 #include <utility>
@@ -120,19 +123,30 @@ WriteFailure reason_of(int error, Stage stage) {
 std::string temporary_name() {
     static constexpr char kLetters[] =
         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    unsigned char random[6] = {};
-    if (::getrandom(random, sizeof random, 0) != static_cast<ssize_t>(sizeof random)) {
-        // No entropy at hand: the clock and the process still make a collision unlikely, and a
-        // collision only means another try.
-        const auto seed = static_cast<unsigned long long>(::getpid()) * 2654435761ULL ^
-                          static_cast<unsigned long long>(::time(nullptr));
-        for (std::size_t i = 0; i < sizeof random; ++i) {
-            random[i] = static_cast<unsigned char>(seed >> (8 * i));
-        }
-    }
+    constexpr std::size_t kBase = sizeof kLetters - 1;
+    constexpr std::size_t kLength = 6;
     std::string name = ".tarvo";
-    for (unsigned char byte : random) {
-        name += kLetters[byte % (sizeof kLetters - 1)];
+    unsigned char random[kLength] = {};
+    if (probed(SaveStep::RandomName, -1) == 0 &&
+        ::getrandom(random, sizeof random, 0) == static_cast<ssize_t>(sizeof random)) {
+        for (unsigned char byte : random) {
+            name += kLetters[byte % kBase];
+        }
+        return name;
+    }
+    // No entropy at hand: the process and the clock start a count that every try of this process
+    // steps on by one, so no two tries of a process share a name and another process rarely does.
+    static std::atomic<std::uint64_t> count = [] {
+        timespec now{};
+        ::clock_gettime(CLOCK_REALTIME, &now);
+        return static_cast<std::uint64_t>(::getpid()) * 2654435761ULL ^
+               (static_cast<std::uint64_t>(now.tv_sec) * 1000000000ULL +
+                static_cast<std::uint64_t>(now.tv_nsec));
+    }();
+    std::uint64_t value = count.fetch_add(1);
+    for (std::size_t i = 0; i < kLength; ++i) {
+        name += kLetters[value % kBase];
+        value /= kBase;
     }
     return name;
 }

@@ -70,6 +70,7 @@ WriteOutcome write_file_atomic(const std::filesystem::path& path, std::string_vi
 
 // The steps of a save at which a test can look or make the save fail.
 enum class SaveStep {
+    RandomName,       // descriptor: none (-1); a failure stands for the system's random source
     CreateTemporary,  // descriptor: the folder's
     Write,            // descriptor: the temporary file's
     CarryAttributes,  // the temporary file's, before its access list and attributes are set

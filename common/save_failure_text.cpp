@@ -1,7 +1,6 @@
 #include "common/save_failure_text.h"
 
 #include <array>
-#include <system_error>
 
 namespace common {
 namespace {

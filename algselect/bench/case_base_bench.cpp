@@ -2,7 +2,6 @@
 // cases: both should grow linearly, and learning should cost no more than reading.
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <map>
@@ -11,6 +10,7 @@
 #include "algselect/core/case_base_file.h"
 #include "algselect/core/learning.h"
 #include "algselect/tools/sample_base.h"
+#include "common/testing/temp_folder.h"
 
 namespace {
 
@@ -25,28 +25,17 @@ const CaseBase& GeneratedBase(std::size_t cases) {
     return it->second;
 }
 
-// The bases written once per size into the temporary folder, removed at exit.
-struct GeneratedFiles {
-    std::map<std::size_t, std::filesystem::path> paths;
-    ~GeneratedFiles() {
-        for (const auto& [cases, path] : paths) {
-            std::error_code ignored;
-            std::filesystem::remove(path, ignored);
-        }
-    }
-};
-
+// The bases written once per size into a folder of this run's own, removed at exit.
 std::filesystem::path GeneratedFile(std::size_t cases) {
-    static GeneratedFiles files;
-    auto it = files.paths.find(cases);
-    if (it == files.paths.end()) {
-        auto path =
-            std::filesystem::temp_directory_path() /
-            ("algselect_bench_" + std::to_string(::getpid()) + "_" + std::to_string(cases) + ".bd");
+    static const common::testing::TempFolder folder("algselect_bench");
+    static std::map<std::size_t, std::filesystem::path> paths;
+    auto it = paths.find(cases);
+    if (it == paths.end()) {
+        auto path = folder.path() / (std::to_string(cases) + ".bd");
         if (!WriteCaseBaseFile(path, GeneratedBase(cases)).ok()) {
             return {};
         }
-        it = files.paths.emplace(cases, path).first;
+        it = paths.emplace(cases, path).first;
     }
     return it->second;
 }

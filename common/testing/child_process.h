@@ -2,19 +2,23 @@
 // Test aid: runs a piece of a test in a forked child, so it can give up root for an ordinary
 // user's rights or mount a file system of its own without touching the test process or the
 // machine. The child answers with a text; an answer starting with "skip: " says the machine could
-// not do what the test needs.
+// not do what the test needs. Also runs another program as a child of the test.
 
+#include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
 #include <sched.h>
+#include <signal.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace common::testing {
@@ -110,6 +114,95 @@ inline std::string mount_private_tmpfs(const std::string& folder, const std::str
         return std::string(kSkip) + "cannot mount a tmpfs here: " + std::strerror(errno);
     }
     return {};
+}
+
+// A program started by fork and exec: its arguments reach it as they are, with no shell to read
+// quotes or blanks in them, and its output and errors are appended to `log`. Its process id is
+// cleared as soon as it is reaped, so no later signal can reach another process given that number.
+class ChildProgram {
+  public:
+    ChildProgram(const std::vector<std::string>& argv, const std::string& log) {
+        if (argv.empty()) {
+            return;
+        }
+        std::vector<char*> args;
+        for (const std::string& arg : argv) {
+            args.push_back(const_cast<char*>(arg.c_str()));
+        }
+        args.push_back(nullptr);
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+            if (fd >= 0) {
+                ::dup2(fd, 1);
+                ::dup2(fd, 2);
+            }
+            ::execvp(args[0], args.data());
+            ::_exit(127);
+        }
+        if (pid_ < 0) {
+            pid_ = 0;
+        }
+        started_ = pid_ > 0;
+    }
+    ~ChildProgram() { Stop(); }
+    ChildProgram(const ChildProgram&) = delete;
+    ChildProgram& operator=(const ChildProgram&) = delete;
+
+    bool Started() const { return started_; }
+    // The running program's process id; 0 once it has ended and been reaped, or never started.
+    pid_t Pid() const { return pid_; }
+
+    // Reaps the program if it has ended, without waiting.
+    bool Running() {
+        if (pid_ > 0) {
+            const pid_t reaped = ::waitpid(pid_, &status_, WNOHANG);
+            // ECHILD: reaped elsewhere already, so the number is no longer the program's.
+            if (reaped == pid_ || (reaped < 0 && errno == ECHILD)) {
+                pid_ = 0;
+            }
+        }
+        return pid_ > 0;
+    }
+
+    // Waits for the program's end: its exit status, or -1 when it was ended by a signal or never
+    // started.
+    int Wait() {
+        if (pid_ > 0) {
+            while (::waitpid(pid_, &status_, 0) < 0 && errno == EINTR) {
+            }
+            pid_ = 0;
+        }
+        return started_ && WIFEXITED(status_) ? WEXITSTATUS(status_) : -1;
+    }
+
+    // Asks the program to end, and after `grace` ends it.
+    void Stop(std::chrono::milliseconds grace = std::chrono::seconds(5)) {
+        if (!Running()) {
+            return;
+        }
+        ::kill(pid_, SIGTERM);
+        for (auto waited = std::chrono::milliseconds(0); waited < grace;
+             waited += std::chrono::milliseconds(50)) {
+            if (!Running()) {
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        ::kill(pid_, SIGKILL);
+        Wait();
+    }
+
+  private:
+    pid_t pid_ = 0;
+    bool started_ = false;
+    int status_ = 0;
+};
+
+// Runs a program to its end (see ChildProgram); true when it exits with status 0.
+inline bool run_program(const std::vector<std::string>& argv, const std::string& log) {
+    ChildProgram program(argv, log);
+    return program.Wait() == 0;
 }
 
 }  // namespace common::testing

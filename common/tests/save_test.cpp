@@ -7,6 +7,7 @@
 #include "common/testing/fifo.h"
 #include "common/testing/file_size_limit.h"
 #include "common/testing/save_probe.h"
+#include "common/testing/temp_folder.h"
 #include "common/text_file.h"
 
 #include <fcntl.h>
@@ -34,21 +35,14 @@ namespace {
 class Save : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("tarvo_save_" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
         ::chmod(dir.c_str(), 0755);  // the ordinary users of the tests pass through it
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::permissions(dir, fs::perms::owner_all, ignored);
-        fs::remove_all(dir, ignored);
     }
     // Files in `folder` (the save's temporaries are hidden, so they count too).
     static long entries(const fs::path& folder) {
         return std::distance(fs::directory_iterator(folder), fs::directory_iterator{});
     }
-    fs::path dir;
+    common::testing::TempFolder folder{"tarvo_save"};
+    const fs::path dir = folder.path();
 };
 
 void put(const fs::path& file, const std::string& bytes, mode_t mode = 0644) {
@@ -552,6 +546,39 @@ TEST_F(Save, SpecialBitsAndAFileCapabilityAreDroppedAndTheTemporaryIsCloseOnExec
     if (has_capability) {
         EXPECT_EQ(attribute(file, "security.capability"), std::nullopt);
     }
+}
+
+// Without the system's random numbers each try still takes a name of its own: saves in quick
+// succession take different temporaries, and a save whose name another file holds goes on.
+TEST_F(Save, WithoutRandomNumbersEveryTryTakesANameOfItsOwn) {
+    const fs::path file = dir / "settings.cad";
+    put(file, "old\r\n");
+    std::vector<std::string> temporaries;
+    common::testing::SaveProbe probe([&](SaveStep step, int) {
+        if (step == SaveStep::Write) {
+            for (const auto& entry : fs::directory_iterator(dir)) {
+                if (entry.path().filename().string().rfind(".tarvo", 0) == 0) {
+                    temporaries.push_back(entry.path().filename().string());
+                }
+            }
+        }
+        return step == SaveStep::RandomName ? ENOSYS : 0;
+    });
+    for (int save = 0; save < 3; ++save) {
+        ASSERT_TRUE(common::write_file_atomic(file, "new\r\n").ok());
+    }
+    ASSERT_EQ(temporaries.size(), 3u);
+    EXPECT_NE(temporaries[0], temporaries[1]);
+    EXPECT_NE(temporaries[1], temporaries[2]);
+    EXPECT_NE(temporaries[0], temporaries[2]);
+    for (const std::string& name : temporaries) {
+        put(dir / name, "another program's\r\n");
+    }
+    const common::WriteOutcome outcome = common::write_file_atomic(file, "last\r\n");
+    EXPECT_TRUE(outcome.ok()) << common::save_failure_text(outcome);
+    EXPECT_EQ(common::read_file(file), "last\r\n");
+    EXPECT_EQ(common::read_file(dir / temporaries[0]), "another program's\r\n");
+    EXPECT_EQ(entries(dir), 4);
 }
 
 // ---- Links ----

@@ -1,10 +1,10 @@
 #include "common/text_file.h"
 #include "common/testing/fifo.h"
 #include "common/testing/file_size_limit.h"
+#include "common/testing/temp_folder.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -27,16 +27,8 @@ TEST(TextFile, JoinEndsEveryLineWithCrLf) {
 
 class AtomicWrite : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("tarvo_common_" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override {
-        fs::permissions(dir, fs::perms::owner_all);
-        fs::remove_all(dir);
-    }
-    fs::path dir;
+    common::testing::TempFolder folder{"tarvo_common"};
+    const fs::path dir = folder.path();
 };
 
 TEST_F(AtomicWrite, ReplacesTheFileWholeAndLeavesNoTemporary) {

@@ -1,5 +1,6 @@
 #include "platform/app/application.h"
 
+#include "platform/app/file_size_signal.h"
 #include "platform/app/icon_on_demand.h"
 #include "platform/app/menu_keys.h"
 #include "platform/app/user_locale.h"
@@ -99,6 +100,7 @@ QIcon ProgramIconDrawnOnDemand() {
 }
 
 void SetUpProgram() {
+    SetFileSizeSignalAside();
     UseRussianQtTexts();
     UseRussianQtFormats();
     QApplication::setWindowIcon(ProgramIconDrawnOnDemand());

@@ -1,7 +1,8 @@
 #pragma once
 // What every program sets up once, right after its application object: Qt's own texts (file
 // dialogs, the buttons of standard message boxes, the context menu of a text field) in Russian
-// whatever the system locale, the programs' own icon on every window, and F10 for the menu bar.
+// whatever the system locale, the programs' own icon on every window, F10 for the menu bar, and a
+// save at the file-size limit that fails with its reason rather than ending the program.
 
 #include <QIcon>
 
@@ -17,8 +18,8 @@ QIcon ProgramIcon();
 // The same icon, drawn only when a window first shows it, so the start does not wait for it.
 QIcon ProgramIconDrawnOnDemand();
 
-// All of the above, Qt's formats in Russian (user_locale.h) and F10 for the menu bar
-// (menu_keys.h), for a program's main.
+// All of the above, Qt's formats in Russian (user_locale.h), F10 for the menu bar (menu_keys.h)
+// and a save at the file-size limit reported, not fatal (file_size_signal.h), for a program's main.
 void SetUpProgram();
 
 }  // namespace platform

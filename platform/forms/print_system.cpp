@@ -5,8 +5,10 @@
 
 #include <array>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <type_traits>
+#include <utility>
 
 namespace platform {
 
@@ -26,61 +28,67 @@ struct CupsLibrary {
     decltype(&cupsPrintFile2) PrintFile2 = nullptr;
     decltype(&cupsLastError) LastError = nullptr;
     decltype(&cupsLastErrorString) LastErrorString = nullptr;
+    decltype(&cupsServer) Server = nullptr;
+    decltype(&ippPort) Port = nullptr;
+    decltype(&cupsEncryption) Encryption = nullptr;
+    decltype(&httpConnect2) Connect = nullptr;
+    decltype(&httpClose) Close = nullptr;
 };
 
-// Null where the library or one of its functions is missing: then there is no print system.
-const CupsLibrary* Cups() {
-    static const std::optional<CupsLibrary> library = []() -> std::optional<CupsLibrary> {
-        void* handle = dlopen("libcups.so.2", RTLD_NOW | RTLD_LOCAL);
-        if (handle == nullptr) {
-            return std::nullopt;
-        }
-        CupsLibrary cups;
-        bool complete = true;
-        const auto bind = [&](auto& function, const char* name) {
-            function =
-                reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(handle, name));
-            complete = complete && function != nullptr;
-        };
-        bind(cups.GetNamedDest, "cupsGetNamedDest");
-        bind(cups.FreeDests, "cupsFreeDests");
-        bind(cups.CopyDestInfo, "cupsCopyDestInfo");
-        bind(cups.GetDestMediaDefault, "cupsGetDestMediaDefault");
-        bind(cups.FreeDestInfo, "cupsFreeDestInfo");
-        bind(cups.AddOption, "cupsAddOption");
-        bind(cups.FreeOptions, "cupsFreeOptions");
-        bind(cups.PrintFile2, "cupsPrintFile2");
-        bind(cups.LastError, "cupsLastError");
-        bind(cups.LastErrorString, "cupsLastErrorString");
-        if (!complete) {
-            return std::nullopt;
-        }
-        return cups;
-    }();
-    return library ? &*library : nullptr;
+// Nullopt where the library or one of its functions is missing: then there is no print system.
+std::optional<CupsLibrary> OpenCups(const std::string& file) {
+    void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (handle == nullptr) {
+        return std::nullopt;
+    }
+    CupsLibrary cups;
+    bool complete = true;
+    const auto bind = [&](auto& function, const char* name) {
+        function =
+            reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(handle, name));
+        complete = complete && function != nullptr;
+    };
+    bind(cups.GetNamedDest, "cupsGetNamedDest");
+    bind(cups.FreeDests, "cupsFreeDests");
+    bind(cups.CopyDestInfo, "cupsCopyDestInfo");
+    bind(cups.GetDestMediaDefault, "cupsGetDestMediaDefault");
+    bind(cups.FreeDestInfo, "cupsFreeDestInfo");
+    bind(cups.AddOption, "cupsAddOption");
+    bind(cups.FreeOptions, "cupsFreeOptions");
+    bind(cups.PrintFile2, "cupsPrintFile2");
+    bind(cups.LastError, "cupsLastError");
+    bind(cups.LastErrorString, "cupsLastErrorString");
+    bind(cups.Server, "cupsServer");
+    bind(cups.Port, "ippPort");
+    bind(cups.Encryption, "cupsEncryption");
+    bind(cups.Connect, "httpConnect2");
+    bind(cups.Close, "httpClose");
+    if (!complete) {
+        dlclose(handle);
+        return std::nullopt;
+    }
+    return cups;
 }
 
 struct DestDeleter {
-    void operator()(cups_dest_t* dest) const { Cups()->FreeDests(1, dest); }
+    decltype(&cupsFreeDests) free = nullptr;
+    void operator()(cups_dest_t* dest) const { free(1, dest); }
 };
 using Dest = std::unique_ptr<cups_dest_t, DestDeleter>;
 
-// "queue" or "queue/instance", as the print system names a destination.
-Dest NamedDest(const std::string& queue) {
-    const std::size_t slash = queue.find('/');
-    const std::string name = queue.substr(0, slash);
-    const std::string instance = slash == std::string::npos ? "" : queue.substr(slash + 1);
-    return Dest(Cups()->GetNamedDest(CUPS_HTTP_DEFAULT, name.c_str(),
-                                     instance.empty() ? nullptr : instance.c_str()));
-}
+// How long the check for an answering print server waits for the connection.
+constexpr int kConnectMilliseconds = 3000;
 
 class CupsPrintSystem final : public PrintSystem {
   public:
+    explicit CupsPrintSystem(std::string library) : library_(std::move(library)) {}
+
     std::string DefaultQueue() override {
-        if (Cups() == nullptr) {
+        const CupsLibrary* cups = Cups();
+        if (cups == nullptr) {
             return {};
         }
-        const Dest dest(Cups()->GetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr));
+        const Dest dest(cups->GetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr), {cups->FreeDests});
         if (!dest) {
             return {};
         }
@@ -92,21 +100,21 @@ class CupsPrintSystem final : public PrintSystem {
     }
 
     std::optional<PaperSize> DefaultPaper(const std::string& queue) override {
-        if (Cups() == nullptr) {
+        const CupsLibrary* cups = Cups();
+        if (cups == nullptr) {
             return std::nullopt;
         }
-        const Dest dest = NamedDest(queue);
+        const Dest dest = NamedDest(*cups, queue);
         if (!dest) {
             return std::nullopt;
         }
-        cups_dinfo_t* info = Cups()->CopyDestInfo(CUPS_HTTP_DEFAULT, dest.get());
+        cups_dinfo_t* info = cups->CopyDestInfo(CUPS_HTTP_DEFAULT, dest.get());
         if (!info) {
             return std::nullopt;
         }
         cups_size_t size{};
-        const int found =
-            Cups()->GetDestMediaDefault(CUPS_HTTP_DEFAULT, dest.get(), info, 0, &size);
-        Cups()->FreeDestInfo(info);
+        const int found = cups->GetDestMediaDefault(CUPS_HTTP_DEFAULT, dest.get(), info, 0, &size);
+        cups->FreeDestInfo(info);
         if (!found || size.width <= 0 || size.length <= 0) {
             return std::nullopt;
         }
@@ -121,7 +129,7 @@ class CupsPrintSystem final : public PrintSystem {
         if (cups == nullptr) {
             return {0, IPP_STATUS_ERROR_SERVICE_UNAVAILABLE, ""};
         }
-        const Dest dest = NamedDest(queue);
+        const Dest dest = NamedDest(*cups, queue);
         if (!dest) {
             const char* message = cups->LastErrorString();
             return {0, cups->LastError(), message ? message : ""};
@@ -142,6 +150,42 @@ class CupsPrintSystem final : public PrintSystem {
         const char* message = cups->LastErrorString();
         return {0, cups->LastError(), message ? message : ""};
     }
+
+    // The library gives no default queue alike whether none is set or no server answers: a
+    // connection of its own tells the two apart.
+    std::string WhyUnreachable() override {
+        const CupsLibrary* cups = Cups();
+        if (cups == nullptr) {
+            return "Служба печати недоступна: не удалось загрузить её библиотеку " + library_;
+        }
+        http_t* http = cups->Connect(cups->Server(), cups->Port(), nullptr, AF_UNSPEC,
+                                     cups->Encryption(), 1, kConnectMilliseconds, nullptr);
+        if (http == nullptr) {
+            return "Служба печати недоступна: сервер печати не запущен или не отвечает";
+        }
+        cups->Close(http);
+        return {};
+    }
+
+  private:
+    const CupsLibrary* Cups() {
+        std::call_once(opened_, [this] { cups_ = OpenCups(library_); });
+        return cups_ ? &*cups_ : nullptr;
+    }
+
+    // "queue" or "queue/instance", as the print system names a destination.
+    static Dest NamedDest(const CupsLibrary& cups, const std::string& queue) {
+        const std::size_t slash = queue.find('/');
+        const std::string name = queue.substr(0, slash);
+        const std::string instance = slash == std::string::npos ? "" : queue.substr(slash + 1);
+        return Dest(cups.GetNamedDest(CUPS_HTTP_DEFAULT, name.c_str(),
+                                      instance.empty() ? nullptr : instance.c_str()),
+                    {cups.FreeDests});
+    }
+
+    std::string library_;
+    std::once_flag opened_;
+    std::optional<CupsLibrary> cups_;
 };
 
 struct Reason {
@@ -172,8 +216,12 @@ constexpr std::array kReasons = {
 }  // namespace
 
 PrintSystem& SystemPrintSystem() {
-    static CupsPrintSystem system;
+    static CupsPrintSystem system("libcups.so.2");
     return system;
+}
+
+std::unique_ptr<PrintSystem> PrintSystemThroughLibrary(const std::string& file) {
+    return std::make_unique<CupsPrintSystem>(file);
 }
 
 std::string RefusalReason(int status, const std::string& message) {

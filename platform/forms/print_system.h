@@ -4,6 +4,7 @@
 // refuses (its status and its own words). The real one is the system's print server; a test
 // stands another in.
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -32,6 +33,9 @@ class PrintSystem {
     virtual ~PrintSystem() = default;
     // The default queue's name; "" when there is none or the print system cannot be reached.
     virtual std::string DefaultQueue() = 0;
+    // In Russian, why the print system cannot be reached (its server stopped or its socket gone,
+    // its library missing); "" when it answers.
+    virtual std::string WhyUnreachable() = 0;
     // The paper the queue takes by default; nullopt when it does not tell.
     virtual std::optional<PaperSize> DefaultPaper(const std::string& queue) = 0;
     // Hands the PDF file over to the queue as one job named `title`.
@@ -41,6 +45,9 @@ class PrintSystem {
 
 // The system's print server, through its own client library.
 PrintSystem& SystemPrintSystem();
+
+// The same through the client library in `file`, so that a test can stand in a missing one.
+std::unique_ptr<PrintSystem> PrintSystemThroughLibrary(const std::string& file);
 
 // In Russian, why the print system did not take a job: the reason its status stands for, or its
 // own message where the status names no reason a designer can act on.

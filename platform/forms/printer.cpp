@@ -53,7 +53,10 @@ void Printer::BeginDoc() {
     } else {
         queue = System().DefaultQueue();
         if (queue.empty()) {
-            throw std::runtime_error("Принтер по умолчанию не задан");
+            // No queue because no server answers is not a printer to set up.
+            const std::string unreachable = System().WhyUnreachable();
+            throw std::runtime_error(unreachable.empty() ? "Принтер по умолчанию не задан"
+                                                         : unreachable);
         }
         SetPaper(*printer, System().DefaultPaper(queue));
         job_file = std::make_unique<QTemporaryFile>(QDir::tempPath() + "/print-job-XXXXXX.pdf");

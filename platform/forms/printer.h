@@ -32,8 +32,8 @@ class Printer {
     // The job's name in the printer's queue (and the PDF file's title).
     void SetTitle(const QString& title) { title_ = title; }
 
-    // Throws std::runtime_error, with a text in Russian, when there is no default printer or the
-    // job cannot start.
+    // Throws std::runtime_error, with a text in Russian, when the print service cannot be reached,
+    // there is no default printer or the job cannot start.
     void BeginDoc();
     // Sends the job and gives the print system's number for it (0 for a job into the output
     // file); nothing when no job is running. Throws std::runtime_error, with a text in Russian,

@@ -6,23 +6,23 @@
 // here, `Started()` is false and `WhyNot()` says why, so that the test can skip with that line.
 
 #include <cups/cups.h>
-#include <fcntl.h>
-#include <signal.h>
 #include <stdlib.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "common/testing/child_process.h"
 
 namespace platform::testing {
 
@@ -43,20 +43,21 @@ class LocalPrintServer {
     LocalPrintServer(const LocalPrintServer&) = delete;
     LocalPrintServer& operator=(const LocalPrintServer&) = delete;
 
-    bool Started() const { return pid_ > 0 && why_not_.empty(); }
+    bool Started() const { return server_ != nullptr && why_not_.empty(); }
     const std::string& WhyNot() const { return why_not_; }
     std::string Socket() const { return (dir_ / "cups.sock").string(); }
     static constexpr const char* kQueue = "pdf";
 
     // Runs one command of the print system's client against this server; true when it succeeds.
-    bool Client(const std::vector<std::string>& argv) const {
-        std::string line;
-        for (const std::string& arg : argv) {
-            line += "'" + arg + "' ";
+    bool Client(std::vector<std::string> argv) const {
+        if (const auto path = argv.empty() ? std::nullopt : Find(argv[0].c_str())) {
+            argv[0] = path->string();
         }
-        line += ">>'" + (dir_ / "client.log").string() + "' 2>&1";
-        return std::system(line.c_str()) == 0;
+        return common::testing::run_program(argv, (dir_ / "client.log").string());
     }
+
+    // Ends the server, as when the print service stops.
+    void Stop() { server_.reset(); }
 
     // The file the queue wrote for job `job`, once it is there (waits a bounded time).
     std::optional<std::filesystem::path> PrintedJob(int job) const {
@@ -137,18 +138,26 @@ class LocalPrintServer {
             return;
         }
         dir_ = pattern;
+        if (Socket().size() >= sizeof(sockaddr_un::sun_path)) {
+            why_not_ = "no local print server: the socket path " + Socket() + " is " +
+                       std::to_string(Socket().size()) + " bytes long, longer than the " +
+                       std::to_string(sizeof(sockaddr_un::sun_path) - 1) +
+                       " that a socket address holds";
+            return;
+        }
         for (const char* sub : {"spool", "cache", "state", "log", "tmp", "ssl", "out",
                                 "bin/backend", "bin/filter", "bin/daemon"}) {
             std::filesystem::create_directories(dir_ / sub);
         }
         std::filesystem::create_symlink(cups_exec, dir_ / "bin" / "daemon" / "cups-exec");
-        // The queue's device: the job's data into out/job-NUMBER.pdf, renamed in place whole.
+        // The queue's device: the job's data into out/job-NUMBER.pdf, renamed in place whole; the
+        // folder is the server's own, so no name of it goes through the device's address.
         // Only the server's owner may run it, so the server runs it with its own rights.
         const std::filesystem::path backend = dir_ / "bin" / "backend" / "pdffile";
         Write(backend,
               "#!/bin/sh\n"
               "[ $# -eq 0 ] && { echo 'direct pdffile \"Unknown\" \"PDF file\"'; exit 0; }\n"
-              "out=\"${DEVICE_URI#pdffile:}/job-$1.pdf\"\n"
+              "out=\"$CUPS_SERVERROOT/out/job-$1.pdf\"\n"
               "if [ -n \"$6\" ]; then cat \"$6\"; else cat; fi >\"$out.part\" && "
               "mv \"$out.part\" \"$out\"\n");
         chmod(backend.c_str(), 0700);
@@ -170,49 +179,38 @@ class LocalPrintServer {
         }
         Write(dir_ / "cups-files.conf", files);
 
-        const std::string cupsd = Find("cupsd")->string();
-        const std::string conf = (dir_ / "cupsd.conf").string();
-        const std::string files_conf = (dir_ / "cups-files.conf").string();
         const std::string output = (dir_ / "log" / "cupsd.out").string();
-        pid_ = fork();
-        if (pid_ == 0) {
-            const int fd = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            if (fd >= 0) {
-                dup2(fd, 1);
-                dup2(fd, 2);
-            }
-            execl(cupsd.c_str(), "cupsd", "-f", "-c", conf.c_str(), "-s", files_conf.c_str(),
-                  static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        if (pid_ < 0) {
+        server_ = std::make_unique<common::testing::ChildProgram>(
+            std::vector<std::string>{Find("cupsd")->string(), "-f", "-c",
+                                     (dir_ / "cupsd.conf").string(), "-s",
+                                     (dir_ / "cups-files.conf").string()},
+            output);
+        if (!server_->Started()) {
             why_not_ = "no local print server: cannot start cupsd";
             return;
         }
         if (!WaitForSocket()) {
-            why_not_ = "no local print server: cupsd did not start (see " + output + ")";
+            why_not_ =
+                server_->Running()
+                    ? "no local print server: cupsd did not open its socket (see " + output + ")"
+                    : "no local print server: cupsd ended at its start (see " + output + ")";
             return;
         }
         PointClientHere();
-        if (!Client({"lpadmin", "-p", kQueue, "-E", "-v", "pdffile:" + (dir_ / "out").string(),
-                     "-m", "raw"}) ||
+        if (!Client({"lpadmin", "-p", kQueue, "-E", "-v", "pdffile:/", "-m", "raw"}) ||
             !Client({"lpadmin", "-d", kQueue})) {
             why_not_ = "no local print server: the PDF queue could not be set up (see " +
                        (dir_ / "client.log").string() + ")";
         }
     }
 
-    bool WaitForSocket() const {
+    bool WaitForSocket() {
         const std::string path = Socket();
-        for (int i = 0; i < 200; ++i) {
-            int status = 0;
-            if (waitpid(pid_, &status, WNOHANG) == pid_) {
-                return false;
-            }
+        for (int i = 0; i < 200 && server_->Running(); ++i) {
             const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
             sockaddr_un address{};
             address.sun_family = AF_UNIX;
-            std::strncpy(address.sun_path, path.c_str(), sizeof(address.sun_path) - 1);
+            std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
             const bool up =
                 connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
             close(fd);
@@ -222,23 +220,6 @@ class LocalPrintServer {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
         return false;
-    }
-
-    void Stop() {
-        if (pid_ <= 0) {
-            return;
-        }
-        kill(pid_, SIGTERM);
-        for (int i = 0; i < 100; ++i) {
-            if (waitpid(pid_, nullptr, WNOHANG) == pid_) {
-                pid_ = 0;
-                return;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        kill(pid_, SIGKILL);
-        waitpid(pid_, nullptr, 0);
-        pid_ = 0;
     }
 
     // The client's settings that could lead it to another server or another queue.
@@ -273,7 +254,7 @@ class LocalPrintServer {
     }
 
     std::filesystem::path dir_;
-    pid_t pid_ = 0;
+    std::unique_ptr<common::testing::ChildProgram> server_;
     std::string why_not_;
     std::vector<std::optional<std::string>> saved_;
 };

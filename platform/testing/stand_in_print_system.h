@@ -1,6 +1,6 @@
 #pragma once
-// Test aid: a print system that answers as the test tells it (a default queue or none, the paper,
-// a job number or a refusal) and keeps what it was handed.
+// Test aid: a print system that answers as the test tells it (a default queue or none, reachable
+// or not, the paper, a job number or a refusal) and keeps what it was handed.
 
 #include <QByteArray>
 #include <QFile>
@@ -15,6 +15,8 @@ namespace platform::testing {
 class StandInPrintSystem : public PrintSystem {
   public:
     std::string queue = "office";
+    // Why it cannot be reached; "" while it answers.
+    std::string unreachable;
     std::optional<PaperSize> paper;
     PrintJobAnswer answer{7, 0, ""};
 
@@ -26,6 +28,7 @@ class StandInPrintSystem : public PrintSystem {
     int jobs = 0;
 
     std::string DefaultQueue() override { return queue; }
+    std::string WhyUnreachable() override { return unreachable; }
     std::optional<PaperSize> DefaultPaper(const std::string&) override { return paper; }
     PrintJobAnswer Submit(const std::string& to, const std::string& pdf_file,
                           const std::string& title) override {

@@ -22,12 +22,20 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
+#include <csignal>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "common/atomic_write.h"
+#include "common/save_failure_text.h"
+#include "common/testing/child_process.h"
+#include "common/testing/file_size_limit.h"
+#include "common/testing/temp_folder.h"
+#include "common/text_file.h"
 #include "platform/app/application.h"
 #include "platform/app/user_locale.h"
 #include "platform/forms/file_dialog.h"
@@ -244,6 +252,29 @@ TEST(ProgramIcons, EveryWindowCarriesTheProgramsIcon) {
             << child->windowTitle().toStdString();
     }
     EXPECT_EQ(frame.window()->windowIcon().pixmap(32).toImage(), own);
+}
+
+// At the file-size limit (ulimit -f) the kernel's signal would end a program in the middle of a
+// save; after the program's set-up the save fails with its reason instead, and the program, the
+// old file and the folder stay as they were. A child of the test starts from the signal's default.
+TEST(ProgramSetUp, ASaveAtTheFileSizeLimitFailsWithItsReasonAndTheProgramGoesOn) {
+    const common::testing::TempFolder folder("tarvo_set_up");
+    const std::filesystem::path file = folder.path() / "znach2.txt";
+    ASSERT_TRUE(common::write_file_atomic(file, "old\r\n").ok());
+    const std::string answer = common::testing::run_in_child([&] {
+        std::signal(SIGXFSZ, SIG_DFL);
+        SetUpProgram();
+        const common::testing::FileSizeLimit limit(
+            16, common::testing::FileSizeLimit::Signal::LeftAsItIs);
+        return common::save_failure_text(common::write_file_atomic(file, std::string(4096, 'x')));
+    });
+    EXPECT_EQ(answer, "Не удалось записать файл «" + file.string() +
+                          "».\nПричина: файл больше, чем система позволяет записать.\nПрежний "
+                          "файл оставлен без изменений.");
+    EXPECT_EQ(common::read_file(file), "old\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
+                            std::filesystem::directory_iterator{}),
+              1);
 }
 
 }  // namespace

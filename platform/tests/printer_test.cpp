@@ -9,9 +9,14 @@
 
 #include <QFile>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "common/testing/temp_folder.h"
 #include "platform/forms/print_system.h"
 #include "platform/testing/local_print_server.h"
 #include "platform/testing/qt_application.h"
@@ -158,6 +163,82 @@ TEST_F(PrintServerJobs, AServerWithoutADefaultQueueBeginsNoJob) {
     ASSERT_TRUE(server.Client({"lpadmin", "-x", testing::LocalPrintServer::kQueue}));
     EXPECT_EQ(FailureOf([&] { printer.BeginDoc(); }), "Принтер по умолчанию не задан");
     EXPECT_FALSE(printer.Printing());
+}
+
+// A print service that cannot be reached is told as that, not as a printer to set up: its server
+// stopped, its socket gone, its library missing.
+TEST(UnreachablePrintService, NoJobBeginsAndTheDesignerIsToldWhy) {
+    const std::vector<std::pair<const char*, std::function<void(testing::LocalPrintServer&)>>>
+        ends = {
+            {"server stopped", [](testing::LocalPrintServer& server) { server.Stop(); }},
+            {"socket gone",
+             [](testing::LocalPrintServer& server) { std::filesystem::remove(server.Socket()); }},
+        };
+    for (const auto& [name, end] : ends) {
+        testing::LocalPrintServer server;
+        if (!server.Started()) {
+            GTEST_SKIP() << server.WhyNot();
+        }
+        end(server);
+        Printer printer;
+        EXPECT_EQ(FailureOf([&] { printer.BeginDoc(); }),
+                  "Служба печати недоступна: сервер печати не запущен или не отвечает")
+            << name;
+        EXPECT_FALSE(printer.Printing()) << name;
+    }
+
+    const std::unique_ptr<PrintSystem> missing = PrintSystemThroughLibrary("libcups-missing.so.2");
+    Printer printer;
+    printer.SetPrintSystem(missing.get());
+    EXPECT_EQ(FailureOf([&] { printer.BeginDoc(); }),
+              "Служба печати недоступна: не удалось загрузить её библиотеку libcups-missing.so.2");
+    EXPECT_FALSE(printer.Printing());
+}
+
+// The tests' print server under another temporary folder, for as long as it lives.
+class ServerUnder {
+  public:
+    explicit ServerUnder(const std::filesystem::path& folder) {
+        if (const char* old = std::getenv("TMPDIR")) {
+            saved_ = old;
+        }
+        setenv("TMPDIR", folder.c_str(), 1);
+        server_.emplace();
+        if (saved_) {
+            setenv("TMPDIR", saved_->c_str(), 1);
+        } else {
+            unsetenv("TMPDIR");
+        }
+    }
+    testing::LocalPrintServer& server() { return *server_; }
+
+  private:
+    std::optional<std::string> saved_;
+    std::optional<testing::LocalPrintServer> server_;
+};
+
+// Its folder's name reaches the server and the client tools as it stands, quotes and blanks
+// included; a socket path longer than a socket address holds is told as that.
+TEST(TestsPrintServer, TakesAnyFolderNameAndSaysWhenTheSocketPathIsTooLong) {
+    {
+        testing::LocalPrintServer plain;
+        if (!plain.Started()) {
+            GTEST_SKIP() << plain.WhyNot();
+        }
+    }
+    const common::testing::TempFolder folder("the designer's \"prints\"");
+    ServerUnder quoted(folder.path());
+    EXPECT_TRUE(quoted.server().Started()) << quoted.server().WhyNot();
+
+    const std::filesystem::path deep = folder.path() / std::string(100, 'd');
+    std::filesystem::create_directory(deep);
+    ServerUnder too_deep(deep);
+    EXPECT_FALSE(too_deep.server().Started());
+    const std::string socket = too_deep.server().Socket();
+    EXPECT_EQ(too_deep.server().WhyNot(),
+              "no local print server: the socket path " + socket + " is " +
+                  std::to_string(socket.size()) +
+                  " bytes long, longer than the 107 that a socket address holds");
 }
 
 }  // namespace

@@ -2,14 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 
 #include "algselect/tests/core/test_bases.h"
 #include "common/cp1251.h"
 #include "common/testing/file_size_limit.h"
+#include "common/testing/temp_folder.h"
 
 namespace algselect {
 namespace {
@@ -170,15 +169,8 @@ TEST(CaseBaseFile, MalformedFilesAreRefusedWhole) {
 
 class CaseBaseFileOnDisk : public ::testing::Test {
   protected:
-    void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("acore_bd_" + std::to_string(::getpid()) + "_" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
-    std::filesystem::path folder_;
+    common::testing::TempFolder run_{"acore_bd"};
+    const std::filesystem::path folder_ = run_.path();
 };
 
 TEST_F(CaseBaseFileOnDisk, WriteThenReadGivesTheSameCases) {

@@ -6,6 +6,7 @@
 
 #include "algselect/tests/core/test_bases.h"
 #include "common/cp1251.h"
+#include "common/testing/temp_folder.h"
 
 namespace algselect {
 namespace {
@@ -129,12 +130,12 @@ TEST(Learning, AClassThatCannotBeInvertedIsNamedAndNoClassIsStored) {
 }
 
 TEST(Learning, TheLogFileHasCrLfLinesInCodePage1251) {
-    const auto path = std::filesystem::temp_directory_path() / "acore_learning_log.txt";
+    const common::testing::TempFolder folder("acore_learning");
+    const auto path = folder.path() / "log.txt";
     ASSERT_TRUE(WriteLearningLog(path, kLogHeader + "Прервано пользователем.").ok());
     EXPECT_EQ(common::read_file(path).value(), common::to_cp1251("Расчет параметров:\r\n") +
                                                    std::string(47, '-') + "\r\n" +
                                                    common::to_cp1251("Прервано пользователем."));
-    std::filesystem::remove(path);
 }
 
 }  // namespace

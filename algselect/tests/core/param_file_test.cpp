@@ -1,7 +1,6 @@
 #include "algselect/core/param_file.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -9,6 +8,7 @@
 #include "algselect/core/learning.h"
 #include "algselect/tests/core/test_bases.h"
 #include "common/testing/file_size_limit.h"
+#include "common/testing/temp_folder.h"
 
 namespace algselect {
 namespace {
@@ -68,9 +68,8 @@ TEST(ParamFile, MalformedFilesAreRefusedWhole) {
 }
 
 TEST(ParamFile, AbsentFileIsNotOpenedAnUnreadableOneIsAndAFailedWriteKeepsTheOldFile) {
-    const auto folder =
-        std::filesystem::temp_directory_path() / ("acore_par_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
+    const common::testing::TempFolder run("acore_par");
+    const auto folder = run.path();
     const auto path = folder / "default.par";
     std::filesystem::remove(path);
     EXPECT_FALSE(ReadParamFile(path).opened);
@@ -94,7 +93,6 @@ TEST(ParamFile, AbsentFileIsNotOpenedAnUnreadableOneIsAndAFailedWriteKeepsTheOld
     EXPECT_TRUE(load.opened);
     EXPECT_EQ(load.read.status, FileReadStatus::Ok);
     EXPECT_EQ(load.read.tables.ClassDeterminants[0], 10);
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "algselect/core/report.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -9,6 +8,7 @@
 
 #include "common/cp1251.h"
 #include "common/testing/file_size_limit.h"
+#include "common/testing/temp_folder.h"
 #include "common/text_file.h"
 
 namespace algselect {
@@ -106,16 +106,11 @@ TEST(ReportText, ACodeThatNamesNoItemIsRefused) {
 class ReportFile : public testing::Test {
   protected:
     void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("report_test_" + std::to_string(::getpid()) + "_" +
-                   testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
         decisions_[2] = GroupDecision{Vector({150, 4, 60, 5, 3, 20, 1.25, 0.55, 10}), 2};
     }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
 
-    std::filesystem::path folder_;
+    common::testing::TempFolder run_{"report_test"};
+    const std::filesystem::path folder_ = run_.path();
     Decisions decisions_;
 };
 

@@ -8,28 +8,20 @@
 
 #include "common/cp1251.h"
 #include "common/testing/fifo.h"
+#include "common/testing/temp_folder.h"
 
 namespace algselect {
 namespace {
 
 class ViewerFiles : public ::testing::Test {
   protected:
-    void SetUp() override {
-        folder =
-            std::filesystem::temp_directory_path() /
-            ("viewer_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder); }
-
     std::filesystem::path Write(const std::string& name, const std::string& bytes) {
         std::ofstream(folder / name, std::ios::binary) << bytes;
         return folder / name;
     }
 
-    std::filesystem::path folder;
+    common::testing::TempFolder run{"viewer_test"};
+    const std::filesystem::path folder = run.path();
 };
 
 TEST_F(ViewerFiles, LineFeedsBecomeCrLfAndOtherBytesStay) {

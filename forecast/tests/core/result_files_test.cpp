@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "common/testing/file_size_limit.h"
+#include "common/testing/temp_folder.h"
 #include "common/text_file.h"
 #include "forecast/core/solution_page.h"
-#include "forecast/tests/core/fresh_folder.h"
 #include "forecast/tests/core/result_file_lines.h"
 
 namespace forecast {
@@ -167,10 +167,9 @@ std::vector<std::string> optimal_odd_values(bool board) {
     return lines;
 }
 
-using testing::fresh_folder;
-
 TEST(InitialValuesFile, BytesForAMicrocircuitAndABoard) {
-    const auto folder = fresh_folder("initial");
+    const common::testing::TempFolder run("forecast_core_test_initial");
+    const auto folder = run.path();
     const auto file = folder / kInitialValuesFileName;
 
     const ResultFileOutcome ic =
@@ -198,7 +197,9 @@ TEST(OptimalValuesFile, BytesForAMicrocircuit) {
                                    optimal_odd_values(false)));
     ASSERT_EQ(expected.size(), 7u + 2 * 25);
 
-    const auto file = fresh_folder("optimal_ic") / kOptimalValuesFileName;
+    const common::testing::TempFolder folder("forecast_core_test_optimal_ic");
+
+    const auto file = folder.path() / kOptimalValuesFileName;
     const ResultFileOutcome outcome =
         write_optimal_values_file(ranked, ModuleSettings{1, 1, 1}, file);
     ASSERT_TRUE(outcome.ok);
@@ -221,7 +222,9 @@ TEST(OptimalValuesFile, BytesForABoard) {
                                    optimal_initial_values(true)));
     ASSERT_EQ(expected.size(), 7u + 2 * 26);
 
-    const auto file = fresh_folder("optimal_board") / kOptimalValuesFileName;
+    const common::testing::TempFolder folder("forecast_core_test_optimal_board");
+
+    const auto file = folder.path() / kOptimalValuesFileName;
     ASSERT_TRUE(write_optimal_values_file(ranked, ModuleSettings{2, 3, 2}, file).ok);
     EXPECT_EQ(*common::read_file(file), expected_bytes(expected));
 }
@@ -241,7 +244,8 @@ TEST(OptimalValuesFile, LineCountsAndHeadersGrowWithTheRecords) {
 }
 
 TEST(ResultFiles, AFailedWriteIsToldAndKeepsTheOldFile) {
-    const auto folder = fresh_folder("failed");
+    const common::testing::TempFolder run("forecast_core_test_failed");
+    const auto folder = run.path();
     const auto file = folder / kOptimalValuesFileName;
     const std::vector<RankedSolution> ranked = {initial_solution(1)};
     ASSERT_TRUE(write_optimal_values_file(ranked, ModuleSettings{1, 1, 1}, file).ok);

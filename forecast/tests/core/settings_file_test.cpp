@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "common/testing/file_size_limit.h"
+#include "common/testing/temp_folder.h"
 #include "common/text_file.h"
-#include "forecast/tests/core/fresh_folder.h"
 
 namespace forecast {
 namespace {
@@ -45,8 +45,6 @@ const std::string kKnownBytes =
     "    322.74     1235.     8218.\r\n"
     "     67.50   1471.49\r\n"
     "      12 1.00\r\n";
-
-using testing::fresh_folder;
 
 TEST(SettingFile, BytesOfAKnownSetting) {
     const RankingState state = known_setting();
@@ -106,7 +104,8 @@ TEST(SettingFile, RoundTripAdmitsTheSameSolutions) {
     RankingState state;
     state.priority = {10, 9, 8, 7, 6, 5, 4, 3, 2, 1};
     state.bounds = default_intervals(listed);
-    const auto file = fresh_folder("round_trip") / kSettingFileName;
+    const common::testing::TempFolder folder("forecast_core_test_round_trip");
+    const auto file = folder.path() / kSettingFileName;
     ASSERT_TRUE(SAVE_RANKING_SETTING(state, file).ok);
 
     RankingState loaded;
@@ -119,7 +118,8 @@ TEST(SettingFile, RoundTripAdmitsTheSameSolutions) {
 }
 
 TEST(SettingFile, TooWideValueWritesNothingAndKeepsTheOldFile) {
-    const auto file = fresh_folder("too_wide") / kSettingFileName;
+    const common::testing::TempFolder folder("forecast_core_test_too_wide");
+    const auto file = folder.path() / kSettingFileName;
     ASSERT_TRUE(common::write_file_atomic(file, kKnownBytes).ok());
     RankingState state = known_setting();
     state.bounds[kSsum].upper.real = 1.0e10f;
@@ -137,7 +137,8 @@ TEST(SettingFile, TooWideValueWritesNothingAndKeepsTheOldFile) {
 }
 
 TEST(SettingFile, SavingReplacesTheFileAndAFailedWriteKeepsIt) {
-    const auto folder = fresh_folder("replace");
+    const common::testing::TempFolder run("forecast_core_test_replace");
+    const auto folder = run.path();
     const auto file = folder / kSettingFileName;
     ASSERT_TRUE(SAVE_RANKING_SETTING(known_setting(), file).ok);
     RankingState other = known_setting();

@@ -12,11 +12,9 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <system_error>
 #include <vector>
 
-#include <unistd.h>
-
+#include "common/testing/temp_folder.h"
 #include "forecast/ui/app_context.h"
 #include "platform/frame/frame.h"
 #include "platform/frame/message_box.h"
@@ -73,14 +71,10 @@ class RunFolderTest : public ::testing::Test {
   protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        // The process number keeps two test runs on one machine out of each other's folders.
-        folder_ = std::filesystem::temp_directory_path() /
-                  (std::string("tarvo_ui_") + info->test_suite_name() + "_" + info->name() + "_" +
-                   std::to_string(::getpid()));
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
+        run_ = std::make_unique<common::testing::TempFolder>(
+            std::string("tarvo_ui_") + info->test_suite_name() + "_" + info->name());
         previous_ = std::filesystem::current_path();
-        std::filesystem::current_path(folder_);
+        std::filesystem::current_path(folder());
         frame_ = std::make_unique<platform::Frame>("tarvo_cad");
         context_ = std::make_unique<AppContext>(*frame_);
         frame_->start(true, {});
@@ -89,15 +83,14 @@ class RunFolderTest : public ::testing::Test {
         context_.reset();
         frame_.reset();
         std::filesystem::current_path(previous_);
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
+        run_.reset();
     }
 
     AppContext& context() { return *context_; }
-    const std::filesystem::path& folder() const { return folder_; }
+    const std::filesystem::path& folder() const { return run_->path(); }
 
   private:
-    std::filesystem::path folder_;
+    std::unique_ptr<common::testing::TempFolder> run_;
     std::filesystem::path previous_;
     std::unique_ptr<platform::Frame> frame_;
     std::unique_ptr<AppContext> context_;

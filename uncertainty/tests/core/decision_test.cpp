@@ -11,6 +11,7 @@
 
 #include "common/cp1251.h"
 #include "common/testing/file_size_limit.h"
+#include "common/testing/temp_folder.h"
 #include "common/text_file.h"
 #include "uncertainty/core/report.h"
 
@@ -143,19 +144,9 @@ std::vector<std::string> ExpectedReport() {
 
 class ReportFile : public ::testing::Test {
   protected:
-    void SetUp() override {
-        folder_ =
-            fs::temp_directory_path() /
-            ("ucore_report_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-        path_ = folder_ / kReportFileName;
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
-    fs::path folder_;
-    fs::path path_;
+    common::testing::TempFolder run_{"ucore_report"};
+    const fs::path folder_ = run_.path();
+    const fs::path path_ = folder_ / kReportFileName;
 };
 
 TEST_F(ReportFile, BytesOfASmallDecision) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "common/testing/temp_folder.h"
 #include "common/text_file.h"
 
 namespace uncertainty {
@@ -21,7 +22,8 @@ TEST(OutputTexts, AboutLinesKeepTheirBlanks) {
 }
 
 TEST(OutputTexts, ReportLinesSplitAtEveryLineEnd) {
-    const fs::path path = fs::temp_directory_path() / "ucore_report_view.txt";
+    const common::testing::TempFolder folder("ucore_report_view");
+    const fs::path path = folder.path() / "znach2.txt";
     ASSERT_TRUE(common::write_file_atomic(path, "\xC3\xE4\xE5:\r\nb\rc\n\r\nlast").ok());
     const auto lines = ReadReportLines(path);
     ASSERT_TRUE(lines);

@@ -87,6 +87,14 @@ TEST_F(ReportPrinting, TheDesignerIsToldWhatBecameOfTheJob) {
          [](auto& system) { system.queue = ""; },
          {kAsked, ErrorBox("Принтер по умолчанию не задан.")},
          0},
+        {"the print service unreachable",
+         [](auto& system) {
+             system.queue = "";
+             system.unreachable =
+                 "Служба печати недоступна: сервер печати не запущен или не отвечает";
+         },
+         {kAsked, ErrorBox("Служба печати недоступна: сервер печати не запущен или не отвечает.")},
+         0},
         {"no report to print",
          [this](auto&) { std::filesystem::remove(folder.path() / "znach2.txt"); },
          {kAsked, ErrorBox("Не удается открыть файл \"znach2.txt\"")},
@@ -158,6 +166,17 @@ TEST_F(ReportPrintingOnAPrintServer, ATakenJobIsPrintedAndThenReportedDone) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(PdfPages(file.readAll()), 2);
     EXPECT_EQ(server.JobName(1), "znach2.txt - TARVO2_CAD");
+}
+
+// The print server stopped: the designer is told that the print service cannot be reached, not
+// sent off to set up a printer.
+TEST_F(ReportPrintingOnAPrintServer, AStoppedServerIsToldAsTheServiceUnreachable) {
+    server.Stop();
+    run.main->N10->trigger();
+    EXPECT_EQ(testing::SeenBoxes(boxes),
+              (std::vector<SeenBox>{kAsked, ErrorBox("Служба печати недоступна: сервер печати не "
+                                                     "запущен или не отвечает.")}));
+    EXPECT_FALSE(platform::DefaultPrinter().Printing());
 }
 
 TEST_F(ReportPrintingOnAPrintServer, ARejectingQueueIsReportedAndNothingIsPrinted) {
