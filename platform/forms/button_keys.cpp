@@ -1,7 +1,6 @@
 #include "platform/forms/button_keys.h"
 
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QPushButton>
 
 namespace platform {
@@ -42,16 +41,6 @@ bool PressFocusedButton(QWidget* window, const QKeyEvent& event) {
 
 void EnterPressesFocusedButton(QWidget* window) {
     window->installEventFilter(new EnterFilter(window));
-}
-
-void FocusRefusedControl(QWidget* control) {
-    if (control == nullptr) {
-        return;
-    }
-    control->setFocus(Qt::OtherFocusReason);
-    if (auto* field = qobject_cast<QLineEdit*>(control)) {
-        field->selectAll();
-    }
 }
 
 }  // namespace platform

@@ -14,8 +14,4 @@ bool PressFocusedButton(QWidget* window, const QKeyEvent& event);
 // The same rule for a window that is no Form: a main window or a dialog.
 void EnterPressesFocusedButton(QWidget* window);
 
-// Puts the focus on a control that refused its entry, with a field's text selected whole, so
-// the designer sees the fault and typing replaces it.
-void FocusRefusedControl(QWidget* control);
-
 }  // namespace platform

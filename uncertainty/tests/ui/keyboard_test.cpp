@@ -65,39 +65,13 @@ QRect Place(const QWidget* w) {
     return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size());
 }
 
-// The controls Tab reaches from the form's first one, one round, in order.
-std::vector<QWidget*> TabRound(QWidget* form) {
-    std::vector<QWidget*> round;
-    QWidget* start = focus_widget();
-    if (start == nullptr || start->window() != form) {
-        // A window opened with no control in the focus: the first Tab gives it one.
-        press(Qt::Key_Tab);
-        start = focus_widget();
-    }
-    if (start == nullptr || start->window() != form) {
-        ADD_FAILURE() << "no focus in " << form->objectName().toStdString();
-        return round;
-    }
-    round.push_back(start);
-    for (int i = 0; i < 200; ++i) {
-        press(Qt::Key_Tab);
-        QWidget* next = focus_widget();
-        if (next == start) {
-            return round;
-        }
-        round.push_back(next);
-    }
-    ADD_FAILURE() << "Tab never comes round in " << form->objectName().toStdString();
-    return round;
-}
-
 // A Tab round of the form reaches every control that shows and takes the focus, none of the
 // charts, and each control after the one before it in reading order: further right on the same
 // line, or on a lower line.
 void ExpectReadingOrder(QWidget* form) {
     form->show();
     platform::testing::switch_to(form);
-    const std::vector<QWidget*> round = TabRound(form);
+    const std::vector<QWidget*> round = platform::testing::tab_round(form);
     const std::string name = form->objectName().toStdString();
     std::vector<QWidget*> stops;
     for (QWidget* w : form->findChildren<QWidget*>()) {
