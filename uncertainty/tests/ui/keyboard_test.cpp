@@ -137,16 +137,19 @@ TEST_F(Keyboard, TabFollowsEveryFormAsItStandsAndPassesTheChartsBy) {
     }
 }
 
-// The chart form's buttons by Tab, "<< Назад" first as it stands left of "OK".
-TEST_F(Keyboard, TheChartsFormTabsFromBackToOk) {
+// The chart form opens on "OK", so Enter goes on to the decision; Tab goes round its two buttons.
+TEST_F(Keyboard, TheChartsFormOpensOnOk) {
     auto* charts = new TGrafF(program, run.main);
     charts->ShowModeless();
     platform::testing::switch_to(charts);
-    tab_to(charts->Button2);
-    press(Qt::Key_Tab);
     EXPECT_EQ(focus_widget(), charts->Button1);
     press(Qt::Key_Tab);
     EXPECT_EQ(focus_widget(), charts->Button2);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focus_widget(), charts->Button1);
+    press(Qt::Key_Return);
+    EXPECT_FALSE(charts->isVisible());
+    EXPECT_TRUE(run.main->N3->isEnabled());
 }
 
 TEST_F(Keyboard, ARefusedCountTakesTheFocusWithItsTextSelected) {
