@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "platform/app/refused_control.h"
 #include "uncertainty/core/charts.h"
 #include "uncertainty/core/sweep.h"
 #include "uncertainty/ui/confirmation_form.h"
@@ -152,12 +153,13 @@ void TInpgrfF::Button1Click() {
     }
     if (!outcome.failure.empty()) {
         ShowFailure(this, outcome.failure);
-        return;
+    } else if (!outcome.admitted && outcome.message) {
+        ShowStepMessage(this, *outcome.message);
+    }
+    if (outcome.refused) {
+        platform::FocusRefusedControl(Field(outcome.refused->k, outcome.refused->p));
     }
     if (!outcome.admitted) {
-        if (outcome.message) {
-            ShowStepMessage(this, *outcome.message);
-        }
         return;
     }
     OpenStep(program_, this, nullptr, this, program_.SelGrfF);

@@ -205,6 +205,34 @@ TEST_F(Keyboard, ARefusedCountTakesTheFocusWithItsTextSelected) {
     EXPECT_EQ(seen[4].text, "Неверно введено число опрашиваемых экспертов");
 }
 
+// A value out of range, then a text that does not convert: each time the study form puts the
+// designer on that field, with its text selected.
+TEST_F(Keyboard, ARefusedStudyValueTakesTheFocusWithItsTextSelected) {
+    run.main->N7->setEnabled(true);
+    run.main->N7->trigger();
+    QPointer<TInpgrfF> study = program.InpgrfF;
+    ASSERT_NE(study, nullptr);
+    platform::testing::switch_to(study);
+    tab_to(study->Field(SW_B, 4));
+    type("97");
+    tab_to(study->Button1);
+    press(Qt::Key_Return);
+    EXPECT_EQ(focus_widget(), study->Field(SW_B, 4));
+    EXPECT_EQ(study->Field(SW_B, 4)->selectedText(), "97");
+
+    type("05");
+    tab_to(study->Field(SW_Ty, 2));
+    press(Qt::Key_Delete);  // the field's two places empty: no number
+    tab_to(study->Button1);
+    press(Qt::Key_Return);
+    EXPECT_EQ(focus_widget(), study->Field(SW_Ty, 2));
+    EXPECT_TRUE(study->Field(SW_Ty, 2)->hasSelectedText());
+    const std::vector<testing::SeenBox> seen = testing::SeenBoxes(boxes);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].text, "Неверно введены параметры");
+    EXPECT_EQ(seen[1].caption, "TARVO2_CAD");
+}
+
 // The main road of the window tests, by keys alone.
 class KeyboardRoad : public ::testing::TestWithParam<std::string> {
   protected:
