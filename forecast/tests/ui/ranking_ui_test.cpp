@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QLineEdit>
 #include <string>
 #include <vector>
 
@@ -115,7 +117,10 @@ TEST_F(RankingUiTest, RefusedEntriesStartTheRunAgainWithTheValuesAsTyped) {
         .then(press(1))
         .then([](QWidget* modal) {
             EXPECT_EQ(edit_text(modal, 1128), "11");
-            // The intervals are derived from the list again; the refused bound is gone.
+            // The first faulty field of the rows takes the focus, its text selected.
+            EXPECT_EQ(QApplication::focusWidget(), control<QWidget>(modal, 1128));
+            EXPECT_EQ(control<QLineEdit>(modal, 1128)->selectedText(), "11");
+            // The intervals are derived from the list again; the bound of a later row is gone.
             EXPECT_EQ(edit_text(modal, 1139), "322.74");
             retype(control<QLineEdit>(modal, 1128), "1");
             retype(control<QLineEdit>(modal, 1131), "1");
@@ -125,6 +130,9 @@ TEST_F(RankingUiTest, RefusedEntriesStartTheRunAgainWithTheValuesAsTyped) {
         .then(press(1))
         .then([](QWidget* modal) {
             EXPECT_EQ(edit_text(modal, 1131), "1");
+            // Of the two rows with priority 1, the later one is to correct.
+            EXPECT_EQ(QApplication::focusWidget(), control<QWidget>(modal, 1131));
+            EXPECT_EQ(control<QLineEdit>(modal, 1131)->selectedText(), "1");
             retype(control<QLineEdit>(modal, 1131), "2");
             // Typed, the shown text is taken as it stands and leaves the base solution out.
             retype(control<QLineEdit>(modal, 1139), "322.74");
@@ -141,6 +149,35 @@ TEST_F(RankingUiTest, RefusedEntriesStartTheRunAgainWithTheValuesAsTyped) {
     EXPECT_EQ(seen[2].text, as_shown(kOrderedTwo));
     EXPECT_EQ(ranked_nx(), (std::vector<int>{2, 10}));
     EXPECT_FALSE(std::filesystem::exists(kSettingFileName));
+}
+
+// An inverted interval comes back with both its ends as typed, on its "от" field.
+TEST_F(RankingUiTest, ARefusedIntervalComesBackAsTypedOnItsLowerBound) {
+    std::vector<SeenMessage> seen;
+    ModalScript script;
+    script.then(press(1))
+        .then([](QWidget* modal) {
+            retype(control<QLineEdit>(modal, 1129), "50,5");
+            retype(control<QLineEdit>(modal, 1130), "40");
+            click(modal, 1);
+        })
+        .then(note_message(seen))
+        .then(press(1))
+        .then([](QWidget* modal) {
+            EXPECT_EQ(edit_text(modal, 1129), "50,5");
+            EXPECT_EQ(edit_text(modal, 1130), "40");
+            EXPECT_EQ(QApplication::focusWidget(), control<QWidget>(modal, 1129));
+            EXPECT_EQ(control<QLineEdit>(modal, 1129)->selectedText(), "50,5");
+            retype(control<QLineEdit>(modal, 1129), "0");
+            click(modal, 1);
+        })
+        .then(note_message(seen));
+    RUN_RANKING();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].caption, "Неверный ввод");
+    // The upper end 40, read again from its text, still admits every listed solution.
+    EXPECT_EQ(seen[1].text, as_shown(kOrderedAll));
+    EXPECT_EQ(context().ranking.bounds[0].upper.real, 40.0f);
 }
 
 TEST_F(RankingUiTest, LoadsTheSavedSettingOrTellsWhyNot) {
