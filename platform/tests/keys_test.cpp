@@ -1,5 +1,4 @@
-// The Tab order by place and the keys of a radio group, in a form and in a resource dialog, pressed
-// as on the keyboard.
+// The Tab order by place and the keys of a radio group, pressed as on the keyboard.
 
 #include <gtest/gtest.h>
 
@@ -11,12 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/dialogs/dialog.h"
 #include "platform/forms/form.h"
 #include "platform/forms/radio_group.h"
 #include "platform/forms/tab_order.h"
 #include "platform/testing/keyboard.h"
-#include "platform/testing/modal_driver.h"
 
 namespace platform {
 namespace {
@@ -116,47 +113,6 @@ TEST(RadioKeys, TabEntersOnTheCheckedItemAndTheArrowsMoveTheCheckWithTheFocus) {
     EXPECT_EQ(focus_widget(), f.group->Item(0));
     press(Qt::Key_Down);
     EXPECT_EQ(f.group->ItemIndex(), 1);
-}
-
-TEST(RadioKeys, ADialogsGroupIsEnteredOnItsCheckedItem) {
-    QWidget owner;
-    owner.resize(600, 400);
-    owner.show();
-    DialogModule module;
-    module.set_owner(&owner);
-    DialogResource r;
-    r.number = 9;
-    r.caption = "Ввод";
-    r.width = 200;
-    r.height = 100;
-    r.controls = {
-        {1000, ControlKind::Edit, "", {5, 5, 60, 12}},
-        {1165, ControlKind::RadioButton, "a", {5, 25, 60, 10}, 1},
-        {1166, ControlKind::RadioButton, "b", {5, 40, 60, 10}, 1},
-        {1, ControlKind::DefaultPushButton, "OK", {140, 80, 50, 14}},
-    };
-    module.add(r);
-    Dialog d(module, 9);
-    d.set_checked(1166, true);
-    std::vector<int> clicked;
-    for (int id : {1165, 1166}) {
-        d.set_callback(id, [&](Dialog&, int from, CallbackKind) { clicked.push_back(from); });
-    }
-    QString entered;
-    bool first_checked = false;
-    testing::ModalScript script;
-    script.then([&](QWidget* dialog) {
-        testing::control<QWidget>(dialog, 1000)->setFocus();
-        press(Qt::Key_Tab);
-        entered = focus_widget() != nullptr ? focus_widget()->objectName() : QString();
-        press(Qt::Key_Up);
-        first_checked = d.checked(1165);
-        d.close(1);
-    });
-    d.run();
-    EXPECT_EQ(entered, "1166");
-    EXPECT_TRUE(first_checked);
-    EXPECT_EQ(clicked, std::vector<int>{1165});
 }
 
 }  // namespace

@@ -78,18 +78,20 @@ class Keyboard : public ::testing::Test {
     }
     std::optional<std::string> Report() const { return common::read_file(program_ / "znach3.txt"); }
 
-    // "Запуск принятия решения" from the menu: the forecasting program's file, every task.
-    void DecisionMode() {
+    // "Запуск принятия решения" from the menu: the file that `choose` checks in the file choice
+    // (by default the forecasting program's, two items up from the preset), every task.
+    void DecisionMode(std::function<void(TForm4*)> choose = [](TForm4* source) {
+        TabTo(source->RadioGroup1);
+        press_times(2, Qt::Key_Up);
+        EXPECT_EQ(source->ItemIndex(), 0);
+    }) {
         ModalScript script;
         script
-            .then([](QWidget* modal) {
+            .then([&choose](QWidget* modal) {
                 auto* source = qobject_cast<TForm4*>(modal);
                 ASSERT_NE(source, nullptr);
-                // The forecasting program's file, two items up from the preset; Enter presses OK.
-                TabTo(source->RadioGroup1);
-                press_times(2, Qt::Key_Up);
-                EXPECT_EQ(source->ItemIndex(), 0);
-                press(Qt::Key_Return);
+                choose(source);
+                press(Qt::Key_Return);  // presses OK
             })
             .then([](QWidget* modal) {
                 ASSERT_NE(qobject_cast<TForm3*>(modal), nullptr);
@@ -135,24 +137,14 @@ ModalScript::Step AcceptBox(QString* text) {
 TEST_F(Keyboard, TheFileChoiceIsEnteredOnItsCheckedItemAndOkReadsTheFileTheArrowsChecked) {
     QWidget* entered = nullptr;
     QWidget* preset = nullptr;
-    ModalScript script;
-    script
-        .then([&](QWidget* modal) {
-            auto* source = qobject_cast<TForm4*>(modal);
-            ASSERT_NE(source, nullptr);
-            preset = source->RadioGroup1->Item(2);
-            TabTo(source->RadioGroup1);
-            entered = Focus();
-            press(Qt::Key_Up);
-            EXPECT_EQ(Focus(), source->RadioGroup1->Item(1));
-            EXPECT_EQ(source->ItemIndex(), 1);
-            press(Qt::Key_Return);
-        })
-        .then([](QWidget* modal) {
-            ASSERT_NE(qobject_cast<TForm3*>(modal), nullptr);
-            press(Qt::Key_Return);
-        });
-    MenuCommand(2, 0);
+    DecisionMode([&](TForm4* source) {
+        preset = source->RadioGroup1->Item(2);
+        TabTo(source->RadioGroup1);
+        entered = Focus();
+        press(Qt::Key_Up);
+        EXPECT_EQ(Focus(), source->RadioGroup1->Item(1));
+        EXPECT_EQ(source->ItemIndex(), 1);
+    });
     EXPECT_EQ(entered, preset);
     EXPECT_EQ(form->FieldEdit(11)->text(), "2,29");
 }
