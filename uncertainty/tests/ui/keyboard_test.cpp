@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
+#include <cstdlib>
 
 #include "common/cp1251.h"
 #include "common/text_file.h"
@@ -47,11 +48,15 @@ void AnswerByEnter(QWidget* modal) {
     press(Qt::Key_Return);
 }
 
-// Item `index` of a radio group by keys: Space on its first item, then Down to the wanted one.
+// Item `index` of a radio group by keys: Tab enters the group on its checked item (Space checks
+// the first when none is), then Down or Up to the wanted one.
 void ChooseRadio(platform::RadioGroup* group, int index) {
-    tab_to(group->Item(0));
-    press(Qt::Key_Space);
-    press_times(index, Qt::Key_Down);
+    tab_to(group);
+    if (group->ItemIndex() < 0) {
+        press(Qt::Key_Space);
+    }
+    const int from = group->ItemIndex();
+    press_times(std::abs(index - from), index > from ? Qt::Key_Down : Qt::Key_Up);
     EXPECT_EQ(group->ItemIndex(), index);
 }
 
