@@ -155,10 +155,10 @@ void SuiteRoad::DecideTheAlgorithms(QChar sep) {
             {[&items](QWidget* modal) {
                  auto* dialog = qobject_cast<algselect::TForm4*>(modal);
                  ASSERT_NE(dialog, nullptr);
-                 for (QRadioButton* b : dialog->Items) {
-                     items.push_back(b->text());
+                 for (int i = 0; i < dialog->RadioGroup1->ItemCount(); ++i) {
+                     items.push_back(dialog->RadioGroup1->Item(i)->text());
                  }
-                 dialog->Items[0]->setChecked(true);
+                 dialog->RadioGroup1->Item(0)->setChecked(true);
                  dialog->Button1->click();
              },
              [](QWidget* modal) {

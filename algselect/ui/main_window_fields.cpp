@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "algselect/core/number_text.h"
-#include "platform/forms/button_keys.h"
+#include "platform/app/refused_control.h"
 #include "platform/forms/message_box.h"
 
 namespace algselect {

@@ -5,7 +5,7 @@
 #include "algselect/core/number_text.h"
 #include "algselect/core/param_vector.h"
 #include "algselect/ui/main_window.h"
-#include "platform/forms/button_keys.h"
+#include "platform/app/refused_control.h"
 
 namespace algselect {
 

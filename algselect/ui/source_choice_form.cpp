@@ -1,7 +1,5 @@
 #include "algselect/ui/source_choice_form.h"
 
-#include <QGroupBox>
-#include <QRadioButton>
 #include <QStringList>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -26,28 +24,15 @@ TForm4::TForm4(const std::vector<QString>& items, int preset, QWidget* parent)
     Memo1->setFixedSize(Memo1->SizeFor(columns, static_cast<int>(lines.size())));
     Column()->addWidget(Memo1);
 
-    RadioGroup1 = new QGroupBox("Окно выбора", this);
-    RadioGroup1->setObjectName("RadioGroup1");
-    auto* radio_column = new QVBoxLayout(RadioGroup1);
-    for (const QString& text : items) {
-        auto* item = new QRadioButton(text, RadioGroup1);
-        radio_column->addWidget(item);
-        Items.push_back(item);
-    }
-    if (preset >= 0 && preset < static_cast<int>(Items.size())) {
-        Items[static_cast<std::size_t>(preset)]->setChecked(true);
-    }
+    RadioGroup1 = new platform::RadioGroup("RadioGroup1", "Окно выбора",
+                                           QStringList(items.begin(), items.end()), this);
+    RadioGroup1->SetItemIndex(preset);
     Column()->addWidget(RadioGroup1);
     AddOkPanel();
 }
 
 int TForm4::ItemIndex() const {
-    for (std::size_t i = 0; i < Items.size(); ++i) {
-        if (Items[i]->isChecked()) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
+    return RadioGroup1->ItemIndex();
 }
 
 }  // namespace algselect

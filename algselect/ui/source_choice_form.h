@@ -7,9 +7,7 @@
 
 #include "algselect/ui/choice_dialog.h"
 #include "platform/forms/memo.h"
-
-class QGroupBox;
-class QRadioButton;
+#include "platform/forms/radio_group.h"
 
 namespace algselect {
 
@@ -23,8 +21,7 @@ class TForm4 : public ChoiceDialog {
     int ItemIndex() const;
 
     platform::Memo* Memo1 = nullptr;
-    QGroupBox* RadioGroup1 = nullptr;
-    std::vector<QRadioButton*> Items;
+    platform::RadioGroup* RadioGroup1 = nullptr;
 };
 
 }  // namespace algselect

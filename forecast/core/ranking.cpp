@@ -114,34 +114,44 @@ CriterionBounds default_intervals(std::span<const RankedSolution> listed) {
 
 RankingInputCheck VALIDATE_RANKING_INPUT(const CriterionPriority& priority,
                                          const CriterionBounds& bounds) {
-    bool wrong = false;
-    for (int c = 1; c <= kCriterionCount; ++c) {
-        if (priority[c - 1] < 1 || priority[c - 1] > kCriterionCount) {
-            wrong = true;
+    RankingInputCheck check;
+    const auto refuse = [&check](int c, RankingFieldRole role) {
+        if (check.refused_criterion == 0) {
+            check.refused_criterion = c;
+            check.refused_role = role;
         }
-    }
+    };
     for (const CriterionInfo& info : kCriteria) {
-        const CriterionInterval& interval = bounds[static_cast<int>(info.criterion) - 1];
-        if (below(info, interval.upper, interval.lower) || !interval.lower.readable ||
-            !interval.upper.readable) {
-            wrong = true;
+        const int c = static_cast<int>(info.criterion);
+        if (priority[c - 1] < 1 || priority[c - 1] > kCriterionCount) {
+            refuse(c, RankingFieldRole::Priority);
+        }
+        const CriterionInterval& interval = bounds[c - 1];
+        if (!interval.lower.readable) {
+            refuse(c, RankingFieldRole::Lower);
+        } else if (!interval.upper.readable) {
+            refuse(c, RankingFieldRole::Upper);
+        } else if (below(info, interval.upper, interval.lower)) {
+            refuse(c, RankingFieldRole::Lower);
         }
     }
-    if (wrong) {
-        return {false, wrong_ranking_input_message()};
+    if (check.refused_criterion != 0) {
+        check.message = wrong_ranking_input_message();
+        return check;
     }
     for (int c = 1; c <= kCriterionCount; ++c) {
-        int same = 0;
-        for (int other = 1; other <= kCriterionCount; ++other) {
-            if (priority[other - 1] == priority[c - 1]) {
-                ++same;
+        for (int earlier = 1; earlier < c; ++earlier) {
+            if (priority[earlier - 1] == priority[c - 1]) {
+                refuse(c, RankingFieldRole::Priority);
             }
         }
-        if (same > 1) {
-            return {false, repeated_priority_message()};
-        }
     }
-    return {true, {}};
+    if (check.refused_criterion != 0) {
+        check.message = repeated_priority_message();
+        return check;
+    }
+    check.accepted = true;
+    return check;
 }
 
 int PICK_BEST_BY_CRITERION(RankingCriterion criterion, const RankedList& ranked,

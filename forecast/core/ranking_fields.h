@@ -11,8 +11,6 @@
 
 namespace forecast {
 
-enum class RankingFieldRole { Priority, Lower, Upper };
-
 struct RankingField {
     int id;
     int criterion;  // 1..10

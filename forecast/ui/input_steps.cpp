@@ -1,7 +1,9 @@
 #include "forecast/ui/input_steps.h"
 
 #include <array>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "forecast/core/confirmation_texts.h"
 #include "forecast/core/input_check.h"
@@ -33,21 +35,45 @@ void store_field(Dialog& dialog, int id, int input, int k) {
     }
 }
 
-// The field of a refused value, given the focus with its text selected when its dialog opens again.
-int refused_field_id(const std::optional<ValueCell>& refused) {
-    if (!refused) {
-        return 0;
-    }
-    const auto input = static_cast<std::size_t>(refused->input - 1);
-    return refused->value == 1
+// The texts of a dialog's edit fields as the designer left them, by id.
+using FieldTexts = std::map<int, std::string>;
+
+// A refused entry: the dialog opens again on the refused value's field, every field showing the
+// text typed there, not the stored value in its field format.
+struct Refusal {
+    ValueCell refused;
+    FieldTexts typed;
+};
+
+int refused_field_id(const ValueCell& refused) {
+    const auto input = static_cast<std::size_t>(refused.input - 1);
+    return refused.value == 1
                ? kBaseEditIds[input]
-               : kVariationEditIds[input][static_cast<std::size_t>(refused->value - 2)];
+               : kVariationEditIds[input][static_cast<std::size_t>(refused.value - 2)];
+}
+
+// Runs a filled dialog of edit fields, after a refusal with the typed texts and the refused field
+// focused; returns the texts it closed with.
+FieldTexts run_edit_dialog(Dialog& dialog, const std::vector<int>& ids, const Refusal* again) {
+    if (again != nullptr) {
+        for (const auto& [id, text] : again->typed) {
+            dialog.set_text(id, text);
+        }
+        dialog.focus_control(refused_field_id(again->refused));
+    }
+    dialog.run();
+    FieldTexts typed;
+    for (const int id : ids) {
+        typed[id] = dialog.text(id);
+    }
+    return typed;
 }
 
 // Steps 1 to 4 of the base-value input, up to the range check.
-void run_base_values_dialog(const std::optional<ValueCell>& refused = std::nullopt) {
+FieldTexts run_base_values_dialog(const Refusal* again = nullptr) {
     ForecastState& s = state();
     s.SolutionCount = 1;
+    FieldTexts typed;
     {
         Dialog dialog(app().dialogs, kBaseValuesDialog);
         for (int input = 1; input <= INPUT_COUNT; ++input) {
@@ -55,38 +81,37 @@ void run_base_values_dialog(const std::optional<ValueCell>& refused = std::nullo
             dialog.set_text(id, input_value_text(s.ParamValues, input, 1));
             dialog.set_callback(id, FILTER_NUMERIC_FIELD);
         }
-        if (refused) {
-            dialog.focus_control(refused_field_id(refused));
-        }
-        dialog.run();
+        typed = run_edit_dialog(dialog, {kBaseEditIds.begin(), kBaseEditIds.end()}, again);
     }
     s.ValuesEntered = 1;
     s.ModuleInputs = inputs_at(s.ParamValues, 1);
+    return typed;
 }
 
 // Steps 2 to 5 of the further-value input, up to the range check.
-void run_variations_dialog(const std::optional<ValueCell>& refused = std::nullopt) {
+FieldTexts run_variations_dialog(const Refusal* again = nullptr) {
     ForecastState& s = state();
+    FieldTexts typed;
     {
         Dialog dialog(app().dialogs, kVariationsDialog);
         for (int input = 1; input <= INPUT_COUNT; ++input) {
             dialog.set_text(kVariationBaseLabelId + input - 1,
                             input_value_text(s.ParamValues, input, 1));
         }
+        std::vector<int> ids;
         for (int input = 1; input <= INPUT_COUNT; ++input) {
             for (int k = 2; k <= VALUE_COUNT; ++k) {
                 const int id = kVariationEditIds[static_cast<std::size_t>(input - 1)]
                                                 [static_cast<std::size_t>(k - 2)];
                 dialog.set_text(id, input_value_text(s.ParamValues, input, k));
                 dialog.set_callback(id, FILTER_VARIATION_FIELD);
+                ids.push_back(id);
             }
         }
-        if (refused) {
-            dialog.focus_control(refused_field_id(refused));
-        }
-        dialog.run();
+        typed = run_edit_dialog(dialog, ids, again);
     }
     s.ValuesEntered = 8;
+    return typed;
 }
 
 // The base values passed: the base solution into slot 1 and value 1 of the series.
@@ -97,6 +122,26 @@ void accept_base_values() {
     set_series_at(s.OutputSeries, 1, s.ModuleOutputs);
     set_slot_outputs(s.SolutionList, 1, s.ModuleOutputs);
     CONFIRM_VALUES();
+}
+
+// The range check, with the texts of the dialog whose values it checks.
+void check_input_ranges(FieldTexts typed) {
+    ForecastState& s = state();
+    // A refusal shows the same dialog again with the values as typed, as often as needed; a loop
+    // rather than a call back into the entry routine, so refusals do not pile up on the stack.
+    while (const std::optional<ValueCell> refused =
+               first_refused_value(s.ParamValues, s.ValuesEntered)) {
+        app().frame.message_box("Некоторые элементы могут быть за пределами \rдопустимых значений",
+                                "Неверный ввод");
+        const Refusal again{*refused, std::move(typed)};
+        typed =
+            s.ValuesEntered == 1 ? run_base_values_dialog(&again) : run_variations_dialog(&again);
+    }
+    if (s.ValuesEntered == 8) {
+        CHOOSE_VARIED_INPUT();
+    } else if (s.ValuesEntered == 1) {
+        accept_base_values();
+    }
 }
 
 }  // namespace
@@ -179,8 +224,7 @@ void ON_PLACEMENT_CRITERION(Dialog& dialog, int id, CallbackKind) {
 }
 
 void ENTER_BASE_VALUES() {
-    run_base_values_dialog();
-    CHECK_INPUT_RANGES();
+    check_input_ranges(run_base_values_dialog());
 }
 
 void FILTER_NUMERIC_FIELD(Dialog& dialog, int id, CallbackKind) {
@@ -190,24 +234,7 @@ void FILTER_NUMERIC_FIELD(Dialog& dialog, int id, CallbackKind) {
 }
 
 void CHECK_INPUT_RANGES() {
-    ForecastState& s = state();
-    // A refusal shows the same dialog again with the values as typed, as often as needed; a loop
-    // rather than a call back into the entry routine, so refusals do not pile up on the stack.
-    while (const std::optional<ValueCell> refused =
-               first_refused_value(s.ParamValues, s.ValuesEntered)) {
-        app().frame.message_box("Некоторые элементы могут быть за пределами \rдопустимых значений",
-                                "Неверный ввод");
-        if (s.ValuesEntered == 1) {
-            run_base_values_dialog(refused);
-        } else {
-            run_variations_dialog(refused);
-        }
-    }
-    if (s.ValuesEntered == 8) {
-        CHOOSE_VARIED_INPUT();
-    } else if (s.ValuesEntered == 1) {
-        accept_base_values();
-    }
+    check_input_ranges({});
 }
 
 void CONFIRM_VALUES() {
@@ -235,8 +262,7 @@ void ENTER_VARIATIONS() {
     if (state().ValuesEntered == 0) {
         return;
     }
-    run_variations_dialog();
-    CHECK_INPUT_RANGES();
+    check_input_ranges(run_variations_dialog());
 }
 
 void FILTER_VARIATION_FIELD(Dialog& dialog, int id, CallbackKind) {

@@ -1,9 +1,11 @@
 #include "forecast/ui/ranking_steps.h"
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "common/text_file.h"
 #include "forecast/core/input_check.h"
@@ -58,7 +60,30 @@ void run_setting_choice(bool setting_opened) {
     dialog.run();
 }
 
-void run_ranking_dialog() {
+// A refused ranking input: the field to correct and the texts typed in its row's refused fields
+// (a priority alone, or both ends of an interval), which the dialog shows and reads again.
+struct RankingRefusal {
+    int field_id = 0;
+    std::map<int, std::string> typed;
+};
+
+// The refused field of a check, with the texts the dialog closed with in the fields it names.
+RankingRefusal ranking_refusal(const RankingInputCheck& check,
+                               const std::map<int, std::string>& closed_with) {
+    const auto& row = kRankingFieldIds[static_cast<std::size_t>(check.refused_criterion - 1)];
+    RankingRefusal refusal;
+    refusal.field_id = row[static_cast<std::size_t>(check.refused_role)];
+    const std::vector<int> ids = check.refused_role == RankingFieldRole::Priority
+                                     ? std::vector<int>{row[0]}
+                                     : std::vector<int>{row[1], row[2]};
+    for (const int id : ids) {
+        refusal.typed[id] = closed_with.at(id);
+    }
+    return refusal;
+}
+
+// Dialog 116; returns the texts of its fields as the designer left them.
+std::map<int, std::string> run_ranking_dialog(const RankingRefusal* again) {
     RankingState& r = ranking();
     Dialog dialog(app().dialogs, kRankingDialog);
     for (const auto& ids : kRankingFieldIds) {
@@ -67,9 +92,23 @@ void run_ranking_dialog() {
             dialog.set_callback(id, ON_RANKING_FIELD);
         }
     }
+    if (again != nullptr) {
+        for (const auto& [id, text] : again->typed) {
+            dialog.set_text(id, text);
+            store_ranking_field(r, *ranking_field(id), dialog.text(id, FIELD_TEXT_LENGTH));
+        }
+        dialog.focus_control(again->field_id);
+    }
     dialog.set_checked(kSaveBox, r.SaveSettingFlag);
     dialog.set_callback(kSaveBox, ON_RANKING_FIELD);
     dialog.run();
+    std::map<int, std::string> closed_with;
+    for (const auto& ids : kRankingFieldIds) {
+        for (const int id : ids) {
+            closed_with[id] = dialog.text(id);
+        }
+    }
+    return closed_with;
 }
 
 // A paging button: the page moves within 1..count and the dialog closes with the button's id.
@@ -98,7 +137,8 @@ void RUN_RANKING() {
         return;
     }
     // A refused entry starts the run again: the list recomputed, the intervals derived afresh,
-    // the priorities as the designer left them.
+    // the priorities as the designer left them, and the refused fields as they were typed.
+    std::optional<RankingRefusal> refusal;
     for (;;) {
         r.RankedListReady = 0;
         r.SaveSettingFlag = false;
@@ -110,16 +150,21 @@ void RUN_RANKING() {
             const SettingOutcome loaded = LOAD_RANKING_SETTING(*setting, r);
             if (!loaded.ok) {
                 show(loaded.message);
+            } else if (refusal) {
+                // The setting asked for replaces what was typed; the refused field keeps the focus.
+                refusal->typed.clear();
             }
         }
         if (r.ViewListFlag) {
             VIEW_SOLUTION_LIST();
         }
-        run_ranking_dialog();
+        const std::map<int, std::string> closed_with =
+            run_ranking_dialog(refusal ? &*refusal : nullptr);
 
         const RankingInputCheck check = VALIDATE_RANKING_INPUT(r.priority, r.bounds);
         if (!check.accepted) {
             show(check.message);
+            refusal = ranking_refusal(check, closed_with);
             continue;
         }
         show(SELECT_AND_ORDER(listed_solutions(s), r));

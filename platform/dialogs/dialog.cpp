@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <exception>
 
+#include "platform/app/radio_keys.h"
+#include "platform/app/refused_control.h"
 #include "platform/frame/message_box.h"
 #include "platform/frame/typeface.h"
 #include "platform/utf8_text.h"
@@ -177,6 +179,9 @@ void Dialog::build(const DialogResource& resource) {
     for (QWidget* frame : frames) {
         frame->lower();
     }
+    for (const auto& [number, group] : groups_) {
+        UseRadioKeys(group);
+    }
 }
 
 QWidget* Dialog::control(int id) const {
@@ -306,11 +311,7 @@ int Dialog::run() {
             dialog->move(owner_rect.topLeft());
         }
     }
-    if (QWidget* focus = control(focus_id_)) {
-        focus->setFocus(Qt::OtherFocusReason);
-    }
-    // The edit that has the focus when the dialog comes up shows its text selected, so that
-    // typing replaces it, as on entering it by Tab.
+    FocusRefusedControl(control(focus_id_));
     return dialog->exec();
 }
 

@@ -1,7 +1,6 @@
 #include "platform/forms/button_keys.h"
 
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QPushButton>
 
 namespace platform {
@@ -68,16 +67,6 @@ void EnterPressesFocusedButton(QWidget* window) {
 
 void EscapePresses(QPushButton* button) {
     button->window()->installEventFilter(new EscapeFilter(button));
-}
-
-void FocusRefusedControl(QWidget* control) {
-    if (control == nullptr) {
-        return;
-    }
-    control->setFocus(Qt::OtherFocusReason);
-    if (auto* field = qobject_cast<QLineEdit*>(control)) {
-        field->selectAll();
-    }
 }
 
 }  // namespace platform

@@ -18,8 +18,4 @@ void EnterPressesFocusedButton(QWidget* window);
 // Escape presses `button` in its window, as in a read-only window whose only button is "OK".
 void EscapePresses(QPushButton* button);
 
-// Puts the focus on a control that refused its entry, with a field's text selected whole, so
-// the designer sees the fault and typing replaces it.
-void FocusRefusedControl(QWidget* control);
-
 }  // namespace platform

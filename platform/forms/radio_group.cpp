@@ -4,6 +4,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "platform/app/radio_keys.h"
+
 namespace platform {
 
 RadioGroup::RadioGroup(const QString& name, const QString& caption, const QStringList& items,
@@ -19,6 +21,7 @@ RadioGroup::RadioGroup(const QString& name, const QString& caption, const QStrin
         column->addWidget(button);
     }
     column->addStretch(1);
+    UseRadioKeys(group_);
     connect(group_, &QButtonGroup::idClicked, this, [this](int) {
         if (on_click) {
             on_click();

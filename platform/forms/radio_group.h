@@ -1,6 +1,6 @@
 #pragma once
 // A framed group of radio buttons under a caption, one item selected at a time. A choice the user
-// makes runs `on_click`; a selection set by the program does not.
+// makes, by a click or by an arrow key, runs `on_click`; a selection set by the program does not.
 
 #include <QGroupBox>
 #include <QStringList>

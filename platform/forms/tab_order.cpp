@@ -1,11 +1,14 @@
 #include "platform/forms/tab_order.h"
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QRect>
 #include <QWidget>
 #include <algorithm>
 #include <vector>
+
+#include "platform/app/radio_keys.h"
 
 namespace platform {
 
@@ -32,8 +35,10 @@ struct Stop {
 void OrderTabStopsByPlace(QWidget* window) {
     std::vector<Stop> stops;
     for (QWidget* w : window->findChildren<QWidget*>()) {
-        if (w->window() != window || !(w->focusPolicy() & Qt::TabFocus) ||
-            w->focusProxy() != nullptr || PartOfCompound(w, window)) {
+        const bool stop = (w->focusPolicy() & Qt::TabFocus) ||
+                          IsRadioItem(qobject_cast<const QAbstractButton*>(w));
+        if (w->window() != window || !stop || w->focusProxy() != nullptr ||
+            PartOfCompound(w, window)) {
             continue;
         }
         stops.push_back({w, QRect(w->mapTo(window, QPoint(0, 0)), w->size())});

@@ -6,8 +6,10 @@ class QWidget;
 
 namespace platform {
 
-// Orders every tab stop of `window` (the controls that Tab reaches) by its place: controls whose
-// heights overlap the first of a line stand on that line, each line from left to right.
+// Orders every tab stop of `window` (the controls that Tab reaches, and every item of a radio
+// group, which takes Tab while it is the checked one) by its place: the topmost control not yet
+// placed starts a line, the controls whose vertical centre lies within its height stand on that
+// line, and each line runs from left to right.
 void OrderTabStopsByPlace(QWidget* window);
 
 }  // namespace platform

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
+#include <string>
 #include <vector>
 
 namespace platform::testing {
@@ -101,6 +102,41 @@ inline void tab_to(QWidget* target) {
         press(Qt::Key_Tab);
     }
     ASSERT_TRUE(reached()) << "Tab never reaches " << target->objectName().toStdString();
+}
+
+// The controls that Tab reaches in `window`, one round from the control that has the focus (from
+// the first Tab's, when none has it yet), in order; fails when Tab never comes round.
+inline std::vector<QWidget*> tab_round(QWidget* window) {
+    std::vector<QWidget*> round;
+    QWidget* start = focus_widget();
+    if (start == nullptr || start->window() != window) {
+        press(Qt::Key_Tab);
+        start = focus_widget();
+    }
+    if (start == nullptr || start->window() != window) {
+        ADD_FAILURE() << "no focus in " << window->objectName().toStdString();
+        return round;
+    }
+    round.push_back(start);
+    for (int i = 0; i < 200; ++i) {
+        press(Qt::Key_Tab);
+        QWidget* next = focus_widget();
+        if (next == start) {
+            return round;
+        }
+        round.push_back(next);
+    }
+    ADD_FAILURE() << "Tab never comes round in " << window->objectName().toStdString();
+    return round;
+}
+
+// The object names of `widgets`, for comparing an order with the expected one.
+inline std::vector<std::string> names_of(const std::vector<QWidget*>& widgets) {
+    std::vector<std::string> names;
+    for (const QWidget* w : widgets) {
+        names.push_back(w != nullptr ? w->objectName().toStdString() : std::string("(none)"));
+    }
+    return names;
 }
 
 // A menu command chosen from F10: `menu` presses of Right along the bar, then, for a menu that

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDialog>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "platform/frame/typeface.h"
+#include "platform/testing/keyboard.h"
 #include "platform/testing/modal_driver.h"
 
 namespace {
@@ -136,6 +138,30 @@ TEST_F(DialogTest, RadioGroupsAreSeparateChoices) {
     d.set_checked(1166, false);  // the program may clear a group
     EXPECT_FALSE(d.checked(1166));
     EXPECT_FALSE(d.set_checked(1000, true));  // an edit has no state
+}
+
+// A group is entered on its checked item, and an arrow's move is the designer's click.
+TEST_F(DialogTest, ARadioGroupIsEnteredOnItsCheckedItem) {
+    Dialog d(module, 7);
+    d.set_checked(1166, true);
+    Events events;
+    d.set_callback(1165, events.recorder());
+    QString entered;
+    bool first_checked = false;
+    ModalScript script;
+    script.then([&](QWidget* w) {
+        control<QWidget>(w, 1000)->setFocus();
+        platform::testing::press(Qt::Key_Tab);
+        entered = QApplication::focusWidget()->objectName();
+        platform::testing::press(Qt::Key_Left);
+        first_checked = d.checked(1165);
+        d.close(1);
+    });
+    d.run();
+    EXPECT_EQ(entered, "1166");
+    EXPECT_TRUE(first_checked);
+    EXPECT_EQ(events.seen,
+              (std::vector<std::pair<int, CallbackKind>>{{1165, CallbackKind::Clicked}}));
 }
 
 TEST_F(DialogTest, FixedLengthTextIsCutOrPaddedByCharacters) {

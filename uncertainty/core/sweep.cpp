@@ -68,9 +68,11 @@ SweepTexts InitialSweepTexts() {
             low_high_3,   low_high_3,    Hundredths(125), Hundredths(230)};
 }
 
-void ReadSweepValues(UncertaintyState& state, const SweepTexts& texts, std::string_view separator) {
+void ReadSweepValues(UncertaintyState& state, const SweepTexts& texts, std::string_view separator,
+                     SweepCell& reading) {
     for (int k = 1; k <= kSweepInputCount; ++k) {
         for (int p = 1; p <= kSweepColumns; ++p) {
+            reading = {k, p};
             state.SweepValues[SweepIndex(k, p)] = ReadReal(texts[k - 1][p - 1], separator);
         }
     }
@@ -102,30 +104,37 @@ void RunSweep(UncertaintyState& state) {
     }
 }
 
-bool SweepAdmitted(const SweepTable& values) {
-    bool admitted = true;
+std::optional<SweepCell> FirstValueOutOfRange(const SweepTable& values) {
+    // The ranges stand in row order, so the first one found is the first in reading order.
     for (const SweepRange& range : kSweepRanges) {
         for (int p = 1; p <= kSweepColumns; ++p) {
             const long double value = values[SweepIndex(range.input, p)];
             if (value < range.low || value > range.high) {
-                admitted = false;
+                return SweepCell{range.input, p};
             }
         }
     }
-    return admitted;
+    return std::nullopt;
 }
 
 SweepOutcome SweepPress(UncertaintyState& state, const SweepTexts& texts,
                         std::string_view separator) {
     SweepOutcome outcome;
+    SweepCell reading;
+    bool read = false;
     try {
-        ReadSweepValues(state, texts, separator);
+        ReadSweepValues(state, texts, separator, reading);
+        read = true;
         RunSweep(state);
     } catch (const Failure& failure) {
         outcome.failure = failure.what();
+        if (!read) {
+            outcome.refused = reading;
+        }
         return outcome;
     }
-    if (!SweepAdmitted(state.SweepValues)) {
+    outcome.refused = FirstValueOutOfRange(state.SweepValues);
+    if (outcome.refused) {
         outcome.message = kBadParameters;
         return outcome;
     }

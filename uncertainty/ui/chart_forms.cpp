@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "platform/app/refused_control.h"
 #include "uncertainty/core/charts.h"
 #include "uncertainty/core/sweep.h"
 #include "uncertainty/ui/confirmation_form.h"
@@ -152,12 +153,13 @@ void TInpgrfF::Button1Click() {
     }
     if (!outcome.failure.empty()) {
         ShowFailure(this, outcome.failure);
-        return;
+    } else if (!outcome.admitted && outcome.message) {
+        ShowStepMessage(this, *outcome.message);
+    }
+    if (outcome.refused) {
+        platform::FocusRefusedControl(Field(outcome.refused->k, outcome.refused->p));
     }
     if (!outcome.admitted) {
-        if (outcome.message) {
-            ShowStepMessage(this, *outcome.message);
-        }
         return;
     }
     OpenStep(program_, this, nullptr, this, program_.SelGrfF);
@@ -169,7 +171,7 @@ void TInpgrfF::Button2Click() {
 
 // The choice of the charted input.
 
-TSelGrfF::TSelGrfF(Program& program, QWidget* owner)
+TSelGrfF::TSelGrfF(Program& program, QWidget* owner, int item)
     : platform::Form("SelGrfF", "Выбор вида графиков", 500, 394, owner), program_(program) {
     Panel1 = new platform::Panel("Panel1", this);
     Panel1->setGeometry(4, 4, 485, 321);
@@ -190,6 +192,10 @@ TSelGrfF::TSelGrfF(Program& program, QWidget* owner)
     OnClick(Button3, this, [this] { Button3Click(); });
 
     RunGuarded(this, [this] { FormCreate(); });
+    if (item > 0 && item < RadioGroup1->ItemCount()) {
+        RadioGroup1->SetItemIndex(item);
+        RadioGroup1Click();
+    }
 }
 
 void TSelGrfF::FormCreate() {
@@ -235,11 +241,14 @@ TGrafF::TGrafF(Program& program, QWidget* owner)
     Button1 = MakeButton(Panel1, "Button1", "OK", 398, 4);
     OnClick(Button1, this, [this] { Button1Click(); });
     OnClick(Button2, this, [this] { Button2Click(); });
+    // Enter at once goes on to the decision, as the form's default; back is a choice of its own.
+    Button1->setFocus(Qt::OtherFocusReason);
 
     RunGuarded(this, [this] { FormCreate(); });
 }
 
 void TGrafF::FormCreate() {
+    charted_input_ = program_.state.SweepParam;
     const ChartPlan plan = BuildCharts(program_.state, program_.separator);
     for (int c = 1; c <= kOutputCount; ++c) {
         VtChart(c)->SetAxisTitle(Utf8(plan[c - 1].axis_title));
@@ -271,7 +280,7 @@ void TGrafF::Button1Click() {
 }
 
 void TGrafF::Button2Click() {
-    OpenStep(program_, this, nullptr, this, program_.SelGrfF);
+    OpenStep(program_, this, nullptr, this, program_.SelGrfF, charted_input_ - 1);
 }
 
 }  // namespace uncertainty

@@ -42,7 +42,9 @@ class TInpgrfF : public platform::Form {
 class TSelGrfF : public platform::Form {
     Q_OBJECT
   public:
-    TSelGrfF(Program& program, QWidget* owner);
+    // `item` is the input chosen when the form opens: a form that the charts go back to keeps the
+    // input they were made for.
+    TSelGrfF(Program& program, QWidget* owner, int item = 0);
 
     void FormCreate();
     void RadioGroup1Click();
@@ -80,6 +82,7 @@ class TGrafF : public platform::Form {
   private:
     Program& program_;
     std::array<platform::Chart*, kOutputCount> charts_{};
+    int charted_input_ = 1;  // the SweepParam the charts were made for
 };
 
 // A study was refused or failed: its selection and chart forms still open were made for an earlier

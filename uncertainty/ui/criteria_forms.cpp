@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "platform/forms/button_keys.h"
+#include "platform/app/refused_control.h"
 #include "uncertainty/ui/controls.h"
 #include "uncertainty/ui/result_form.h"
 

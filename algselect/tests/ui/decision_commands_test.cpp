@@ -16,6 +16,7 @@
 #include "algselect/core/param_file.h"
 #include "algselect/tests/core/test_bases.h"
 #include "algselect/tests/ui/main_road.h"
+#include "algselect/tests/ui/run_folders.h"
 #include "algselect/tests/ui/seen_windows.h"
 #include "algselect/tests/ui/ui_test_support.h"
 #include "algselect/ui/main_window.h"
@@ -29,6 +30,7 @@ namespace {
 
 using platform::testing::ModalScript;
 using testing::Centres;
+using testing::Fixture;
 using testing::kPlacement;
 using testing::Record;
 using testing::Seen;
@@ -39,11 +41,11 @@ ModalScript::Step ChooseSource(int item, std::vector<QString>* items = nullptr) 
         auto* dialog = qobject_cast<TForm4*>(modal);
         ASSERT_NE(dialog, nullptr);
         if (items != nullptr) {
-            for (QRadioButton* b : dialog->Items) {
-                items->push_back(b->text());
+            for (int i = 0; i < dialog->RadioGroup1->ItemCount(); ++i) {
+                items->push_back(dialog->RadioGroup1->Item(i)->text());
             }
         }
-        dialog->Items[static_cast<std::size_t>(item)]->setChecked(true);
+        dialog->RadioGroup1->Item(item)->setChecked(true);
         dialog->Button1->click();
     };
 }
@@ -60,29 +62,17 @@ ModalScript::Step ChooseTasks(bool partitioning, bool placement, bool routing) {
     };
 }
 
-// ROOT/TARVO3_CAD/Run is the program's folder; the other programs' run folders lie beside it.
+// In the suite's run folders, with the help pop-ups off.
 class Decision : public ::testing::Test {
   protected:
     void SetUp() override {
         testing::UseRussianLocale();
-        program_ = std::filesystem::path(root_.path().toStdString()) / "TARVO3_CAD" / "Run";
-        std::filesystem::create_directories(program_);
-        std::filesystem::create_directories(program_ / "../../TARVO1_CAD/RUN");
-        std::filesystem::create_directories(program_ / "../../TARVO2_CAD/Run");
         Write("NoneHelp", "");
     }
-    void TearDown() override {
-        form_.reset();
-        std::error_code error;
-        std::filesystem::current_path(saved_, error);
-    }
+    void TearDown() override { form_.reset(); }
 
     void Write(const std::filesystem::path& name, const std::string& bytes) {
-        ASSERT_TRUE(common::write_file_atomic(program_ / name, bytes).ok());
-    }
-    static std::string Fixture(const char* name) {
-        const auto path = std::filesystem::path(__FILE__).parent_path() / "../core/fixtures" / name;
-        return common::read_file(path).value_or("");
+        folders_.Write(name, bytes);
     }
     // The windows the start shows: none with NoneHelp and good or no default parameters.
     void Start(std::vector<ModalScript::Step> windows = {}) {
@@ -104,16 +94,15 @@ class Decision : public ::testing::Test {
         form_->Button1->click();
     }
 
-    QTemporaryDir root_;
-    std::filesystem::path program_;
-    std::filesystem::path saved_ = std::filesystem::current_path();
+    testing::RunFolders folders_;
+    const std::filesystem::path& program_ = folders_.program();
     std::unique_ptr<TForm1> form_;
     std::vector<Seen> seen_;
 };
 
 TEST_F(Decision, MainRoadFromTheForecastingProgramsFileToTheReport) {
-    Write("../../TARVO1_CAD/RUN/OPTZNACH.txt", Fixture("OPTZNACH.txt"));
-    Write("../../TARVO2_CAD/Run/znach2.txt", Fixture("znach2.txt"));
+    folders_.WriteForecastResult(Fixture("OPTZNACH.txt"));
+    folders_.WriteUncertaintyResult(Fixture("znach2.txt"));
     Start();
     form_->Tables = Centres();
     std::vector<QString> items;
@@ -161,7 +150,7 @@ TEST_F(Decision, TheShippedParametersDecideEveryTask) {
         common::read_file(std::filesystem::path(__FILE__).parent_path() / "../../data/default.par");
     ASSERT_TRUE(shipped);
     Write("default.par", *shipped);
-    Write("../../TARVO1_CAD/RUN/OPTZNACH.txt", Fixture("OPTZNACH.txt"));
+    folders_.WriteForecastResult(Fixture("OPTZNACH.txt"));
     Start();
     ASSERT_TRUE(form_->Tables.filled);
     Prepare({ChooseSource(0), ChooseTasks(true, true, true)});
@@ -186,8 +175,8 @@ TEST_F(Decision, TheShippedParametersDecideEveryTask) {
 }
 
 TEST_F(Decision, ThePresetChoiceImportsNothing) {
-    Write("../../TARVO1_CAD/RUN/OPTZNACH.txt", Fixture("OPTZNACH.txt"));
-    Write("../../TARVO2_CAD/Run/znach2.txt", Fixture("znach2.txt"));
+    folders_.WriteForecastResult(Fixture("OPTZNACH.txt"));
+    folders_.WriteUncertaintyResult(Fixture("znach2.txt"));
     Start();
     form_->FieldEdit(3)->setText("77");
     form_->ComboBox3->SetItemIndex(2);
@@ -207,7 +196,7 @@ TEST_F(Decision, ThePresetChoiceImportsNothing) {
 }
 
 TEST_F(Decision, OnlyTheUncertaintyReportPresent) {
-    Write("../../TARVO2_CAD/Run/znach2.txt", Fixture("znach2.txt"));
+    folders_.WriteUncertaintyResult(Fixture("znach2.txt"));
     std::filesystem::remove(program_ / "NoneHelp");
     Write("Help2.txt", common::to_cp1251("Выбор алгоритмов"));
     Start({Record(seen_)});  // shows the missing Help1.txt's warning
@@ -232,7 +221,7 @@ TEST_F(Decision, AValueThatDoesNotReadIsReportedAndTheRestOfTheCommandRuns) {
     std::string text = Fixture("znach2.txt");
     const std::string from = common::to_cp1251("Lsrx: 0,857");
     text.replace(text.find(from), from.size(), common::to_cp1251("Lsrx: 1,5E-"));
-    Write("../../TARVO2_CAD/Run/znach2.txt", text);
+    folders_.WriteUncertaintyResult(text);
     Start();
     Prepare({ChooseSource(0), ChooseTasks(true, true, true), Record(seen_)});
     ASSERT_EQ(seen_.size(), 1u);

@@ -22,6 +22,7 @@
 
 #include "algselect/core/param_file.h"
 #include "algselect/tests/ui/main_road.h"
+#include "algselect/tests/ui/run_folders.h"
 #include "algselect/tests/ui/ui_test_support.h"
 #include "algselect/ui/main_window.h"
 #include "algselect/ui/source_choice_form.h"
@@ -54,54 +55,43 @@ void MenuCommand(int menu, int item) {
     platform::testing::menu_command(menu, item);
 }
 
-std::string Fixture(const char* name) {
-    return common::read_file(std::filesystem::path(__FILE__).parent_path() / "../core/fixtures" /
-                             name)
-        .value_or("");
-}
-
-// ROOT/TARVO3_CAD/Run is the program's folder, with the other programs' reports beside it; the
-// window is shown and active.
+// In the suite's run folders with the other programs' reports, the help pop-ups off; the window
+// is shown and active.
 class Keyboard : public ::testing::Test {
   protected:
     void SetUp() override {
         platform::testing::application();
         testing::UseRussianLocale();
         platform::UseF10ForMenuBar();
-        program_ = std::filesystem::path(root_.path().toStdString()) / "TARVO3_CAD" / "Run";
-        std::filesystem::create_directories(program_ / "../../TARVO1_CAD/RUN");
-        std::filesystem::create_directories(program_ / "../../TARVO2_CAD/Run");
         Write("NoneHelp", "");
-        Write("../../TARVO1_CAD/RUN/OPTZNACH.txt", Fixture("OPTZNACH.txt"));
-        Write("../../TARVO2_CAD/Run/znach2.txt", Fixture("znach2.txt"));
+        folders_.WriteForecastResult(testing::Fixture("OPTZNACH.txt"));
+        folders_.WriteUncertaintyResult(testing::Fixture("znach2.txt"));
         form = std::make_unique<TForm1>(program_);
         form->show();
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
-    void TearDown() override {
-        form.reset();
-        std::error_code error;
-        std::filesystem::current_path(saved_, error);
-    }
+    void TearDown() override { form.reset(); }
 
     void Write(const std::filesystem::path& name, const std::string& bytes) {
-        ASSERT_TRUE(common::write_file_atomic(program_ / name, bytes).ok());
+        folders_.Write(name, bytes);
     }
     std::optional<std::string> Report() const { return common::read_file(program_ / "znach3.txt"); }
 
-    // "Запуск принятия решения" from the menu: the forecasting program's file, every task.
-    void DecisionMode() {
+    // "Запуск принятия решения" from the menu: the file that `choose` checks in the file choice
+    // (by default the forecasting program's, two items up from the preset), every task.
+    void DecisionMode(std::function<void(TForm4*)> choose = [](TForm4* source) {
+        TabTo(source->RadioGroup1);
+        press_times(2, Qt::Key_Up);
+        EXPECT_EQ(source->ItemIndex(), 0);
+    }) {
         ModalScript script;
         script
-            .then([](QWidget* modal) {
+            .then([&choose](QWidget* modal) {
                 auto* source = qobject_cast<TForm4*>(modal);
                 ASSERT_NE(source, nullptr);
-                // The forecasting program's file by Space; Enter presses OK.
-                TabTo(source->Items[0]);
-                press(Qt::Key_Space);
-                EXPECT_EQ(source->ItemIndex(), 0);
-                press(Qt::Key_Return);
+                choose(source);
+                press(Qt::Key_Return);  // presses OK
             })
             .then([](QWidget* modal) {
                 ASSERT_NE(qobject_cast<TForm3*>(modal), nullptr);
@@ -111,9 +101,8 @@ class Keyboard : public ::testing::Test {
         ASSERT_FALSE(form->PageControl1->isHidden());
     }
 
-    QTemporaryDir root_;
-    std::filesystem::path program_;
-    std::filesystem::path saved_ = std::filesystem::current_path();
+    testing::RunFolders folders_;
+    const std::filesystem::path& program_ = folders_.program();
     std::unique_ptr<TForm1> form;
 };
 
@@ -140,6 +129,24 @@ ModalScript::Step AcceptBox(QString* text) {
         *text = box->text();
         press(Qt::Key_Return);
     });
+}
+
+// Tab enters the file choice on its checked item, the arrows move the check, and OK reads the
+// file checked: the uncertainty program's, whose net size 2,29 the forecasting program's file
+// (2,5) and no file ("") do not give.
+TEST_F(Keyboard, TheFileChoiceIsEnteredOnItsCheckedItemAndOkReadsTheFileTheArrowsChecked) {
+    QWidget* entered = nullptr;
+    QWidget* preset = nullptr;
+    DecisionMode([&](TForm4* source) {
+        preset = source->RadioGroup1->Item(2);
+        TabTo(source->RadioGroup1);
+        entered = Focus();
+        press(Qt::Key_Up);
+        EXPECT_EQ(Focus(), source->RadioGroup1->Item(1));
+        EXPECT_EQ(source->ItemIndex(), 1);
+    });
+    EXPECT_EQ(entered, preset);
+    EXPECT_EQ(form->FieldEdit(11)->text(), "2,29");
 }
 
 TEST_F(Keyboard, EnterPressesTheFocusedOkOfTheHelpWindow) {

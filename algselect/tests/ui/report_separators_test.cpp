@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <tuple>
 
+#include "algselect/tests/ui/run_folders.h"
 #include "algselect/tests/ui/ui_test_support.h"
 #include "algselect/ui/main_window.h"
 #include "algselect/ui/source_choice_form.h"
@@ -41,24 +42,15 @@ class Separators : public ::testing::TestWithParam<std::tuple<bool, bool>> {
         } else {
             testing::UseRussianLocale();
         }
-        program_ = std::filesystem::path(root_.path().toStdString()) / "TARVO3_CAD" / "Run";
-        std::filesystem::create_directories(program_ / "../../TARVO2_CAD/Run");
-        Write("NoneHelp", "");
+        folders_.Write("NoneHelp", "");
     }
     void TearDown() override {
         form_.reset();
         testing::UseRussianLocale();
-        std::error_code error;
-        std::filesystem::current_path(saved_, error);
-    }
-    void Write(const std::filesystem::path& name, const std::string& bytes) {
-        ASSERT_TRUE(common::write_file_atomic(program_ / name, bytes).ok());
     }
     QString Field(int index) const { return form_->FieldEdit(index)->text(); }
 
-    QTemporaryDir root_;
-    std::filesystem::path program_;
-    std::filesystem::path saved_ = std::filesystem::current_path();
+    testing::RunFolders folders_;
     std::unique_ptr<TForm1> form_;
     const bool point_locale = std::get<0>(GetParam());
     const bool written_with_points = std::get<1>(GetParam());
@@ -73,13 +65,12 @@ INSTANTIATE_TEST_SUITE_P(LocaleAndFile, Separators,
                          });
 
 TEST_P(Separators, TheUncertaintyReportImportsWithTheLocalesSeparator) {
-    const auto path = std::filesystem::path(__FILE__).parent_path() / "../core/fixtures/znach2.txt";
-    const std::string report = common::read_file(path).value_or("");
+    const std::string report = testing::Fixture("znach2.txt");
     ASSERT_FALSE(report.empty());
-    Write("../../TARVO2_CAD/Run/znach2.txt", written_with_points ? WithPoints(report) : report);
+    folders_.WriteUncertaintyResult(written_with_points ? WithPoints(report) : report);
     {
         ModalScript none;  // NoneHelp and no parameters: a silent start
-        form_ = std::make_unique<TForm1>(program_);
+        form_ = std::make_unique<TForm1>(folders_.program());
     }
     const char separator = point_locale ? '.' : ',';
     ASSERT_EQ(form_->DecSep, separator);
@@ -87,7 +78,7 @@ TEST_P(Separators, TheUncertaintyReportImportsWithTheLocalesSeparator) {
         [](QWidget* modal) {
             auto* dialog = qobject_cast<TForm4*>(modal);
             ASSERT_NE(dialog, nullptr);
-            dialog->Items[0]->setChecked(true);
+            dialog->RadioGroup1->Item(0)->setChecked(true);
             dialog->Button1->click();
         },
         [](QWidget* modal) {

@@ -239,6 +239,8 @@ struct ValidationCase {
     void (*bounds)(CriterionBounds&);
     bool accepted;
     const char* text;
+    int refused;  // the criterion of the field to correct
+    RankingFieldRole role = RankingFieldRole::Priority;
 };
 
 constexpr const char* kRangeText =
@@ -249,25 +251,42 @@ constexpr const char* kDuplicateText =
 TEST(Validation, RangeTestComesBeforeTheDuplicateTest) {
     auto none = [](CriterionBounds&) {};
     const ValidationCase cases[] = {
-        {"accepted", kInitialPriority, none, true, ""},
+        {"accepted", kInitialPriority, none, true, "", 0},
         {"equal ends pass", kInitialPriority,
-         [](CriterionBounds& b) { b[3].lower.real = b[3].upper.real = 7.0f; }, true, ""},
-        {"priority 0", {0, 2, 3, 4, 5, 6, 7, 8, 9, 10}, none, false, kRangeText},
-        {"priority 11", {1, 2, 3, 4, 5, 6, 7, 8, 9, 11}, none, false, kRangeText},
-        {"repeated priority", {1, 2, 3, 4, 5, 6, 7, 8, 9, 9}, none, false, kDuplicateText},
-        {"both faults: only the first", {0, 2, 2, 4, 5, 6, 7, 8, 9, 10}, none, false, kRangeText},
+         [](CriterionBounds& b) { b[3].lower.real = b[3].upper.real = 7.0f; }, true, "", 0},
+        {"priority 0", {0, 2, 3, 4, 5, 6, 7, 8, 9, 10}, none, false, kRangeText, 1},
+        {"priority 11", {1, 2, 3, 4, 5, 6, 7, 8, 9, 11}, none, false, kRangeText, 10},
+        {"repeated priority: the later row",
+         {1, 2, 3, 4, 9, 6, 7, 8, 5, 9},
+         none,
+         false,
+         kDuplicateText,
+         10},
+        {"both faults: only the first",
+         {0, 2, 2, 4, 5, 6, 7, 8, 9, 10},
+         none,
+         false,
+         kRangeText,
+         1},
         {"inverted V", kInitialPriority,
          [](CriterionBounds& b) {
              b[2].lower.integer = 5;
              b[2].upper.integer = 4;
          },
-         false, kRangeText},
-        {"inverted real", kInitialPriority,
+         false, kRangeText, 3, RankingFieldRole::Lower},
+        {"inverted real before a later priority",
+         {1, 2, 3, 4, 5, 6, 7, 0, 9, 10},
          [](CriterionBounds& b) {
              b[6].lower.real = 5.0f;
              b[6].upper.real = 4.99f;
          },
-         false, kRangeText},
+         false,
+         kRangeText,
+         7,
+         RankingFieldRole::Lower},
+        {"unreadable upper", kInitialPriority,
+         [](CriterionBounds& b) { b[4].upper.readable = false; }, false, kRangeText, 5,
+         RankingFieldRole::Upper},
     };
     for (const ValidationCase& c : cases) {
         CriterionBounds bounds{};
@@ -275,6 +294,8 @@ TEST(Validation, RangeTestComesBeforeTheDuplicateTest) {
         const RankingInputCheck check = VALIDATE_RANKING_INPUT(c.priority, bounds);
         EXPECT_EQ(check.accepted, c.accepted) << c.name;
         EXPECT_EQ(check.message.text, c.text) << c.name;
+        EXPECT_EQ(check.refused_criterion, c.refused) << c.name;
+        EXPECT_EQ(check.refused_role, c.role) << c.name;
         if (!c.accepted) {
             EXPECT_EQ(check.message.caption, "Неверный ввод") << c.name;
         }

@@ -1,6 +1,8 @@
 #include "forecast/ui/input_steps.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <array>
 #include <memory>
@@ -115,10 +117,22 @@ TEST_F(ProgramTest, PrintedBoardShowsItsVias) {
     EXPECT_EQ(state().SolutionList.Q[1], 2);
 }
 
+// A refused entry comes back as it was typed, not as the stored values' field texts would show it
+// ("****" for a t beyond its F4.2 field, "3.00" for an n of 3.0000001), on the refused field.
 TEST_F(ProgramTest, RefusedEntryShowsTheSameDialogWithTheTypedText) {
     ModalScript script;
     script.then(settings_step(false, state()))
+        .then([](QWidget* w) {
+            retype_field(w, 1012, "99999999999");
+            retype_field(w, 1013, "3.0000001");
+            click(w, 1);
+        })
+        .then([](QWidget* w) { expect_message(w, kRefusal, kRefusalCaption); })
         .then([this](QWidget* w) {
+            EXPECT_EQ(edit_text(w, 1012), "99999999999");
+            EXPECT_EQ(edit_text(w, 1013), "3.0000001");
+            EXPECT_EQ(QApplication::focusWidget(), control<QWidget>(w, 1012));
+            EXPECT_EQ(control<QLineEdit>(w, 1012)->selectedText(), "99999999999");
             retype_field(w, 1012, "1.2");
             EXPECT_EQ(state().ParamValues.t[1], 1.2f);  // stored while typing
             click(w, 1);
@@ -126,13 +140,14 @@ TEST_F(ProgramTest, RefusedEntryShowsTheSameDialogWithTheTypedText) {
         .then([](QWidget* w) { expect_message(w, kRefusal, kRefusalCaption); })
         .then([](QWidget* w) {
             EXPECT_EQ(w->windowTitle(), "Ввод данных");
-            EXPECT_EQ(edit_text(w, 1012), "1.20");  // the stored value, as the dialog shows it
+            EXPECT_EQ(edit_text(w, 1012), "1.2");
             expect_stays_open(w);
             retype_field(w, 1012, "1,3");
             click(w, 1);
         })
         .then([](QWidget* w) {
             EXPECT_EQ(label_text(w, 1016), "1.30");
+            EXPECT_EQ(label_text(w, 1017), "3.00");
             click(w, 1);
         })
         .then(platform::testing::accept_message);
@@ -243,7 +258,7 @@ TEST_F(ProgramTest, FurtherValuesGoToTheirCellsAndARefusalComesBack) {
         .then([](QWidget* w) { expect_message(w, kRefusal, kRefusalCaption); })
         .then([](QWidget* w) {
             // The values as typed are shown again; put every cell back to its start value.
-            EXPECT_EQ(edit_text(w, 1099), "2.80");
+            EXPECT_EQ(edit_text(w, 1099), "2.8");
             EXPECT_EQ(edit_text(w, 1018), "18");
             for (const Cell& c : kVariationMap) {
                 retype_field(w, c.id, kInitialTexts[c.input - 1]);

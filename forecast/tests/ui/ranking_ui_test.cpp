@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QLineEdit>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,13 @@ const std::string kOrderedTwo =
     "Отобрано  2 из  3 решений, удовлетворяющих заданным условиям. Просмотр упорядоченных "
     "решений производится с помощью пункта \"Приемлемые решения\" подменю \"Результаты\".";
 
+// The dialog came back on the field `id`, which shows `typed` selected.
+void expect_on_refused_field(QWidget* modal, int id, const std::string& typed) {
+    EXPECT_EQ(edit_text(modal, id), typed);
+    EXPECT_EQ(QApplication::focusWidget(), control<QWidget>(modal, id)) << id;
+    EXPECT_EQ(control<QLineEdit>(modal, id)->selectedText().toStdString(), typed);
+}
+
 class RankingUiTest : public RunFolderTest {
   protected:
     // An integrated microcircuit at the initial values, entered and forecast, with the variants
@@ -35,6 +44,16 @@ class RankingUiTest : public RunFolderTest {
             nx.push_back(context_ranking().ranked[static_cast<std::size_t>(j)].nx);
         }
         return nx;
+    }
+    // A run whose dialog 116 comes as often as `entries` has steps, each after an untouched 117
+    // and followed by the message it ends in; the messages in `seen`.
+    static void run_ranking(std::vector<ModalScript::Step> entries,
+                            std::vector<SeenMessage>& seen) {
+        ModalScript script;
+        for (ModalScript::Step& entry : entries) {
+            script.then(press(1)).then(std::move(entry)).then(note_message(seen));
+        }
+        RUN_RANKING();
     }
     const RankingState& context_ranking() const {
         return const_cast<RankingUiTest*>(this)->context().ranking;
@@ -102,44 +121,56 @@ TEST_F(RankingUiTest, UntouchedRunAdmitsAllAndSavesTheSetting) {
     EXPECT_EQ(records[16], "     176");
 }
 
+// One pass of dialog 116 in a refused road: the field it came back on with the text it shows
+// selected (none on the first pass), other fields and what they show, then the texts typed.
+struct RankingEntry {
+    int refused_id;
+    std::string refused_text;
+    std::vector<std::pair<int, std::string>> shown;
+    std::vector<std::pair<int, const char*>> typed;
+};
+
+ModalScript::Step enter(RankingEntry entry) {
+    return [entry](QWidget* modal) {
+        if (entry.refused_id != 0) {
+            expect_on_refused_field(modal, entry.refused_id, entry.refused_text);
+        }
+        for (const auto& [id, text] : entry.shown) {
+            EXPECT_EQ(edit_text(modal, id), text) << id;
+        }
+        for (const auto& [id, text] : entry.typed) {
+            retype(control<QLineEdit>(modal, id), text);
+        }
+        click(modal, 1);
+    };
+}
+
 TEST_F(RankingUiTest, RefusedEntriesStartTheRunAgainWithTheValuesAsTyped) {
     std::vector<SeenMessage> seen;
-    ModalScript script;
-    script.then(press(1))
-        .then([](QWidget* modal) {
-            retype(control<QLineEdit>(modal, 1128), "11");
-            retype(control<QLineEdit>(modal, 1139), "5000");
-            click(modal, 1);
-        })
-        .then(note_message(seen))
-        .then(press(1))
-        .then([](QWidget* modal) {
-            EXPECT_EQ(edit_text(modal, 1128), "11");
-            // The intervals are derived from the list again; the refused bound is gone.
-            EXPECT_EQ(edit_text(modal, 1139), "322.74");
-            retype(control<QLineEdit>(modal, 1128), "1");
-            retype(control<QLineEdit>(modal, 1131), "1");
-            click(modal, 1);
-        })
-        .then(note_message(seen))
-        .then(press(1))
-        .then([](QWidget* modal) {
-            EXPECT_EQ(edit_text(modal, 1131), "1");
-            retype(control<QLineEdit>(modal, 1131), "2");
-            // Typed, the shown text is taken as it stands and leaves the base solution out.
-            retype(control<QLineEdit>(modal, 1139), "322.74");
-            click(modal, 1);
-        })
-        .then(note_message(seen));
-    RUN_RANKING();
-    ASSERT_EQ(seen.size(), 3u);
+    run_ranking(
+        {
+            enter({0, "", {}, {{1128, "11"}, {1139, "5000"}}}),
+            // On the first faulty field of the rows; the intervals are derived from the list
+            // again, so the bound of a later row is gone.
+            enter({1128, "11", {{1139, "322.74"}}, {{1128, "1"}, {1131, "1"}}}),
+            // Of the two rows with priority 1, the later one is to correct.
+            enter({1131, "1", {}, {{1131, "2"}, {1129, "50,5"}, {1130, "40"}}}),
+            // An inverted interval: both its ends as typed, on its "от" field. Typed, the shown
+            // text of Lsum is taken as it stands and leaves the base solution out.
+            enter({1129, "50,5", {{1130, "40"}}, {{1129, "0"}, {1139, "322.74"}}}),
+        },
+        seen);
+    ASSERT_EQ(seen.size(), 4u);
     EXPECT_EQ(seen[0].caption, "Неверный ввод");
     EXPECT_EQ(seen[0].text, as_shown("Проверьте правильность ввода приоритетов, \rили "
                                      "максимальных и минимальных значений"));
     EXPECT_EQ(seen[1].text,
               as_shown("Различные критерии не могут иметь \r одинаковых приоритетов"));
-    EXPECT_EQ(seen[2].text, as_shown(kOrderedTwo));
+    EXPECT_EQ(seen[2].text, seen[0].text);
+    EXPECT_EQ(seen[3].text, as_shown(kOrderedTwo));
     EXPECT_EQ(ranked_nx(), (std::vector<int>{2, 10}));
+    // The upper end 40 of Lsrx, read again from its text, admits both.
+    EXPECT_EQ(context().ranking.bounds[0].upper.real, 40.0f);
     EXPECT_FALSE(std::filesystem::exists(kSettingFileName));
 }
 

@@ -48,9 +48,19 @@ TEST(Sweep, RangeCheckComesAfterTheRuns) {
         const SweepOutcome outcome = SweepPress(state, texts, ",");
         EXPECT_EQ(outcome.admitted, c.admitted) << c.k << " " << c.text;
         EXPECT_EQ(outcome.message.has_value(), !c.admitted);
+        // The refused field is the one to correct.
+        EXPECT_EQ(outcome.refused,
+                  c.admitted ? std::nullopt : std::optional<SweepCell>(SweepCell{c.k, c.p}));
         // Both tables are rewritten whether or not the values are admitted.
         EXPECT_EQ(state.SweepOutputs[OUT_V][SweepIndex(1, 1)], 7.0L);
     }
+    // Of two values out of range, the first in reading order: row 1 before row 2 whatever the
+    // columns.
+    UncertaintyState state;
+    SweepTexts texts = InitialSweepTexts();
+    texts[SW_Tx - 1][0] = "30";
+    texts[SW_B - 1][5] = "97";
+    EXPECT_EQ(SweepPress(state, texts, ",").refused, (SweepCell{SW_B, 6}));
 }
 
 TEST(Sweep, FailuresStopWhereTheyOccur) {
@@ -64,6 +74,7 @@ TEST(Sweep, FailuresStopWhereTheyOccur) {
         const SweepOutcome outcome = SweepPress(state, texts, ",");
         EXPECT_EQ(outcome.failure, "Floating point division by zero");
         EXPECT_FALSE(outcome.message);
+        EXPECT_FALSE(outcome.refused);  // every text converted
         EXPECT_EQ(state.SweepValues[84], 2.36L);
         EXPECT_EQ(state.SweepOutputs[OUT_Lsrx][SweepIndex(SW_Nx, 2)], 0.0L);
         EXPECT_EQ(state.SweepOutputs[OUT_Lsry][SweepIndex(SW_Nx, 2)], -1.0L);
@@ -91,6 +102,7 @@ TEST(Sweep, FailuresStopWhereTheyOccur) {
         texts[SW_tr - 1][0] = "1, 5";
         const SweepOutcome outcome = SweepPress(state, texts, ".");
         EXPECT_EQ(outcome.failure, "'1, 5' is not a valid floating point value");
+        EXPECT_EQ(outcome.refused, (SweepCell{SW_tr, 1}));
         EXPECT_EQ(state.SweepValues[70], 5.0L);  // Bp, value 7
         EXPECT_EQ(state.SweepValues[71], -1.0L);
         EXPECT_EQ(state.SweepOutputs[OUT_V][1], 0.0L);
@@ -99,7 +111,9 @@ TEST(Sweep, FailuresStopWhereTheyOccur) {
         UncertaintyState state;
         SweepTexts texts = InitialSweepTexts();
         texts[0][0] = "  ";
-        EXPECT_FALSE(SweepPress(state, texts, ",").failure.empty());
+        const SweepOutcome outcome = SweepPress(state, texts, ",");
+        EXPECT_FALSE(outcome.failure.empty());
+        EXPECT_EQ(outcome.refused, (SweepCell{SW_B, 1}));
         EXPECT_EQ(state.SweepValues[1], 0.0L);
     }
 }

@@ -69,7 +69,7 @@ TEST_F(Charts, TitlesLabelsAndValuesOfTheChosenInput) {
     EXPECT_DOUBLE_EQ(charts->VtChart(7)->Value(1), 67.5);
 }
 
-TEST_F(Charts, RepeatedValuesKeepTheirPlacesAndBackStartsFromB) {
+TEST_F(Charts, RepeatedValuesKeepTheirPlacesAndBackKeepsTheChosenInput) {
     TSelGrfF* choice = StudyDone();
     choice->RadioGroup1->Item(6)->click();
     choice->Button1->click();
@@ -84,10 +84,10 @@ TEST_F(Charts, RepeatedValuesKeepTheirPlacesAndBackStartsFromB) {
     EXPECT_FALSE(charts->isVisible());
     TSelGrfF* again = program.SelGrfF;
     ASSERT_NE(again, choice);
-    EXPECT_EQ(again->RadioGroup1->ItemIndex(), 0);
-    EXPECT_EQ(program.state.SweepParam, 1);
+    EXPECT_EQ(again->RadioGroup1->ItemIndex(), 6);
+    EXPECT_EQ(program.state.SweepParam, 7);
     again->Button1->click();
-    EXPECT_EQ(program.GrafF->VtChart(1)->TitleText(), "Lsrx(B)");
+    EXPECT_EQ(program.GrafF->VtChart(1)->TitleText(), "Lsrx(Hx)");
     // "Отмена" of a selection builds no charts and leaves the decision step where it was.
     TGrafF* shown = program.GrafF;
     program.GrafF->Button2->click();

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
+#include <cstdlib>
 
 #include "common/cp1251.h"
 #include "common/text_file.h"
@@ -47,11 +48,15 @@ void AnswerByEnter(QWidget* modal) {
     press(Qt::Key_Return);
 }
 
-// Item `index` of a radio group by keys: Space on its first item, then Down to the wanted one.
+// Item `index` of a radio group by keys: Tab enters the group on its checked item (Space checks
+// the first when none is), then Down or Up to the wanted one.
 void ChooseRadio(platform::RadioGroup* group, int index) {
-    tab_to(group->Item(0));
-    press(Qt::Key_Space);
-    press_times(index, Qt::Key_Down);
+    tab_to(group);
+    if (group->ItemIndex() < 0) {
+        press(Qt::Key_Space);
+    }
+    const int from = group->ItemIndex();
+    press_times(std::abs(index - from), index > from ? Qt::Key_Down : Qt::Key_Up);
     EXPECT_EQ(group->ItemIndex(), index);
 }
 
@@ -65,39 +70,13 @@ QRect Place(const QWidget* w) {
     return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size());
 }
 
-// The controls Tab reaches from the form's first one, one round, in order.
-std::vector<QWidget*> TabRound(QWidget* form) {
-    std::vector<QWidget*> round;
-    QWidget* start = focus_widget();
-    if (start == nullptr || start->window() != form) {
-        // A window opened with no control in the focus: the first Tab gives it one.
-        press(Qt::Key_Tab);
-        start = focus_widget();
-    }
-    if (start == nullptr || start->window() != form) {
-        ADD_FAILURE() << "no focus in " << form->objectName().toStdString();
-        return round;
-    }
-    round.push_back(start);
-    for (int i = 0; i < 200; ++i) {
-        press(Qt::Key_Tab);
-        QWidget* next = focus_widget();
-        if (next == start) {
-            return round;
-        }
-        round.push_back(next);
-    }
-    ADD_FAILURE() << "Tab never comes round in " << form->objectName().toStdString();
-    return round;
-}
-
 // A Tab round of the form reaches every control that shows and takes the focus, none of the
 // charts, and each control after the one before it in reading order: further right on the same
 // line, or on a lower line.
 void ExpectReadingOrder(QWidget* form) {
     form->show();
     platform::testing::switch_to(form);
-    const std::vector<QWidget*> round = TabRound(form);
+    const std::vector<QWidget*> round = platform::testing::tab_round(form);
     const std::string name = form->objectName().toStdString();
     std::vector<QWidget*> stops;
     for (QWidget* w : form->findChildren<QWidget*>()) {
@@ -184,16 +163,19 @@ TEST_F(Keyboard, EscapeClosesTheReportScreenAndTheAboutText) {
     }
 }
 
-// The chart form's buttons by Tab, "<< Назад" first as it stands left of "OK".
-TEST_F(Keyboard, TheChartsFormTabsFromBackToOk) {
+// The chart form opens on "OK", so Enter goes on to the decision; Tab goes round its two buttons.
+TEST_F(Keyboard, TheChartsFormOpensOnOk) {
     auto* charts = new TGrafF(program, run.main);
     charts->ShowModeless();
     platform::testing::switch_to(charts);
-    tab_to(charts->Button2);
-    press(Qt::Key_Tab);
     EXPECT_EQ(focus_widget(), charts->Button1);
     press(Qt::Key_Tab);
     EXPECT_EQ(focus_widget(), charts->Button2);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focus_widget(), charts->Button1);
+    press(Qt::Key_Return);
+    EXPECT_FALSE(charts->isVisible());
+    EXPECT_TRUE(run.main->N3->isEnabled());
 }
 
 TEST_F(Keyboard, ARefusedCountTakesTheFocusWithItsTextSelected) {
@@ -247,6 +229,34 @@ TEST_F(Keyboard, ARefusedCountTakesTheFocusWithItsTextSelected) {
     EXPECT_EQ(seen[1].text, "Неверно введены параметры");
     EXPECT_EQ(seen[3].caption, "Ошибка ввода данных");
     EXPECT_EQ(seen[4].text, "Неверно введено число опрашиваемых экспертов");
+}
+
+// A value out of range, then a text that does not convert: each time the study form puts the
+// designer on that field, with its text selected.
+TEST_F(Keyboard, ARefusedStudyValueTakesTheFocusWithItsTextSelected) {
+    run.main->N7->setEnabled(true);
+    run.main->N7->trigger();
+    QPointer<TInpgrfF> study = program.InpgrfF;
+    ASSERT_NE(study, nullptr);
+    platform::testing::switch_to(study);
+    tab_to(study->Field(SW_B, 4));
+    type("97");
+    tab_to(study->Button1);
+    press(Qt::Key_Return);
+    EXPECT_EQ(focus_widget(), study->Field(SW_B, 4));
+    EXPECT_EQ(study->Field(SW_B, 4)->selectedText(), "97");
+
+    type("05");
+    tab_to(study->Field(SW_Ty, 2));
+    press(Qt::Key_Delete);  // the field's two places empty: no number
+    tab_to(study->Button1);
+    press(Qt::Key_Return);
+    EXPECT_EQ(focus_widget(), study->Field(SW_Ty, 2));
+    EXPECT_TRUE(study->Field(SW_Ty, 2)->hasSelectedText());
+    const std::vector<testing::SeenBox> seen = testing::SeenBoxes(boxes);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].text, "Неверно введены параметры");
+    EXPECT_EQ(seen[1].caption, "TARVO2_CAD");
 }
 
 // The main road of the window tests, by keys alone.
