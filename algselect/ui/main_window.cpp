@@ -12,7 +12,7 @@
 #include "platform/forms/button_keys.h"
 #include "platform/forms/handler_guard.h"
 #include "platform/forms/menu.h"
-#include "platform/utf8_text.h"
+#include "platform/text/utf8_text.h"
 
 namespace algselect {
 

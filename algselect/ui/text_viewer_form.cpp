@@ -9,7 +9,7 @@
 #include "algselect/core/text_viewer.h"
 #include "algselect/ui/credits_picture.h"
 #include "platform/forms/button_keys.h"
-#include "platform/utf8_text.h"
+#include "platform/text/utf8_text.h"
 
 namespace algselect {
 

@@ -15,7 +15,7 @@
 
 #include "platform/frame/message_box.h"
 #include "platform/frame/typeface.h"
-#include "platform/utf8_text.h"
+#include "platform/text/utf8_text.h"
 
 namespace platform {
 

@@ -17,7 +17,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "platform/utf8_text.h"
+#include "platform/text/utf8_text.h"
 namespace platform {
 
 namespace {

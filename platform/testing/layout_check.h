@@ -33,7 +33,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/caption_room.h"
+#include "platform/window/caption_room.h"
 
 namespace platform::testing {
 

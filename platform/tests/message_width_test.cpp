@@ -6,13 +6,13 @@
 #include <QMessageBox>
 #include <QPointer>
 
-#include "platform/caption_room.h"
 #include "platform/forms/message_box.h"
 #include "platform/frame/message_box.h"
 #include "platform/testing/keyboard.h"
 #include "platform/testing/layout_check.h"
 #include "platform/testing/modal_driver.h"
 #include "platform/testing/qt_application.h"
+#include "platform/window/caption_room.h"
 
 namespace platform {
 namespace {
