@@ -1,47 +1,34 @@
 #pragma once
-// The width a window needs for its whole caption as a window manager draws it, and message boxes
-// made that wide: a box is otherwise only as wide as its text, and a short text under a long
-// caption leaves the caption cut ("Ошиб… нных") by the title bar.
+// The width a window needs for its whole caption as a window manager draws it, and windows made
+// that wide: a window is otherwise only as wide as its controls, and a short content under a long
+// caption leaves the caption cut ("Выбери… ритмы:") by the title bar. A window grows no further
+// than its screen's available area, so that it still stands wholly on the screen.
 
-#include <QApplication>
-#include <QFont>
-#include <QFontDatabase>
-#include <QFontMetrics>
-#include <QGridLayout>
-#include <QMessageBox>
-#include <QSpacerItem>
-#include <QStyle>
-#include <algorithm>
+#include <QString>
+
+class QMessageBox;
+class QWidget;
 
 namespace platform {
 
 // The caption in the title font, bold and at least 10 points as window managers draw titles, and
 // the title bar's four buttons (window menu, minimise, maximise, close), each a square as high as
 // the bar, with the frame and a margin on either side.
-inline int CaptionRoom(const QString& caption, const QWidget* window) {
-    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
-    font.setBold(true);
-    if (font.pointSizeF() > 0 && font.pointSizeF() < 10) {
-        font.setPointSizeF(10);
-    }
-    const QFontMetrics metrics(font);
-    const QStyle* style = window != nullptr ? window->style() : QApplication::style();
-    const int bar = std::max(style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window),
-                             metrics.height() + 8);
-    const int frame = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, window);
-    return metrics.horizontalAdvance(caption) + 4 * bar + 2 * (frame + metrics.averageCharWidth());
-}
+int CaptionRoom(const QString& caption, const QWidget* window);
 
-// Widens the box's layout so that the box is at least as wide as its caption needs.
-inline void FitCaption(QMessageBox& box) {
-    auto* grid = qobject_cast<QGridLayout*>(box.layout());
-    if (grid == nullptr) {
-        return;
-    }
-    const QMargins margins = grid->contentsMargins();
-    const int room = CaptionRoom(box.windowTitle(), &box) - margins.left() - margins.right();
-    grid->addItem(new QSpacerItem(room, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
-                  grid->rowCount(), 0, 1, grid->columnCount());
-}
+// The width `window` takes for its own caption: the room its caption needs, or the whole width
+// of its screen's available area beside the window's frame when the caption needs more.
+int CaptionWidth(const QWidget& window);
+
+// Widens the box's layout so that the box is as wide as its caption needs.
+void FitCaption(QMessageBox& box);
+
+// Widens any other window, now, to the width its caption needs; a fixed-size window keeps its
+// height and stays fixed. A maximised or full-screen window is left as it is.
+void WidenForCaption(QWidget& window);
+
+// The same each time `window` is shown, once its size for showing is settled and before it is
+// placed: for a window whose caption or size is set after it is made.
+void KeepCaptionWhole(QWidget& window);
 
 }  // namespace platform
