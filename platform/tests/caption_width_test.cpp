@@ -18,6 +18,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/message_box.h"
 #include "platform/frame/message_box.h"
+#include "platform/frame/typeface.h"
 #include "platform/testing/keyboard.h"
 #include "platform/testing/layout_check.h"
 #include "platform/testing/modal_driver.h"
@@ -109,22 +110,28 @@ Made Settled(std::shared_ptr<T> owner, QWidget* window) {
 struct Kind {
     const char* what;
     std::function<Made(const QString& caption)> make;
-    bool fixed;  // its size is fixed
+    bool fixed;        // its size is fixed
+    QSize (*given)();  // the size it is made with; empty for one laid out by its controls
 };
+
+// The resource dialog's size in pixels: 120 x 40 units of its font.
+QSize ResourceDialogSize() {
+    return to_pixels(DialogRect{0, 0, 120, 40}, base_units(dialog_font("MS Sans Serif", 8))).size();
+}
 
 const Kind kKinds[] = {
     {"a form",
      [](const QString& caption) {
-         auto form = std::make_shared<Form>("Form", caption, 150, 90);
+         auto form = std::make_shared<Form>("Form", caption, 200, 90);
          return Settled(form, form.get());
      },
-     false},
+     false, [] { return QSize(200, 90); }},
     {"a dialog of the resource layer",
      [](const QString& caption) {
          DialogResource r;
          r.number = 101;
          r.caption = caption.toStdString();
-         r.width = 80;
+         r.width = 120;
          r.height = 40;
          r.controls = {{1, ControlKind::DefaultPushButton, "OK", {15, 20, 50, 14}}};
          DialogModule module;
@@ -132,7 +139,7 @@ const Kind kKinds[] = {
          auto dialog = std::make_shared<Dialog>(module, 101);
          return Settled(dialog, dialog->widget());
      },
-     true},
+     true, ResourceDialogSize},
     {"a dialog laid out by its controls",
      [](const QString& caption) {
          auto dialog = std::make_shared<QDialog>();
@@ -141,16 +148,16 @@ const Kind kKinds[] = {
          KeepCaptionWhole(*dialog);
          return Settled(dialog, dialog.get());
      },
-     false},
+     false, [] { return QSize(); }},
     {"a window of a set size",
      [](const QString& caption) {
          auto window = std::make_shared<QWidget>(nullptr, Qt::Window);
          window->setWindowTitle(caption);
-         window->resize(150, 60);
+         window->resize(200, 60);
          KeepCaptionWhole(*window);
          return Settled(window, window.get());
      },
-     false},
+     false, [] { return QSize(200, 60); }},
 };
 
 const char* const kLong = "Выберите нужные алгоритмы:";
@@ -159,7 +166,11 @@ const char* const kShort = "OK";
 TEST(CaptionWidth, EveryKindOfWindowGrowsForItsWholeCaptionAndNoOtherDoes) {
     testing::application();
     for (const Kind& kind : kKinds) {
+        // A caption that fits leaves the window as it was made.
         const QSize plain = kind.make(kShort).window->size();
+        if (!kind.given().isEmpty()) {
+            EXPECT_EQ(plain, kind.given()) << kind.what;
+        }
         const Made made = kind.make(kLong);
         QWidget* window = made.window;
         EXPECT_GE(window->width(), CaptionRoom(kLong, window)) << kind.what;
@@ -167,8 +178,6 @@ TEST(CaptionWidth, EveryKindOfWindowGrowsForItsWholeCaptionAndNoOtherDoes) {
         EXPECT_EQ(window->height(), plain.height()) << kind.what;
         EXPECT_EQ(window->minimumSize() == window->maximumSize(), kind.fixed) << kind.what;
         EXPECT_TRUE(testing::caption_fault(window).empty()) << kind.what;
-        // A caption that fits leaves the window as it was made.
-        EXPECT_EQ(kind.make(kShort).window->size(), plain) << kind.what;
     }
 }
 

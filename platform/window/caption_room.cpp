@@ -1,7 +1,6 @@
 #include "platform/window/caption_room.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -14,28 +13,9 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "platform/window/window_event.h"
+
 namespace platform {
-
-namespace {
-
-class CaptionKeeper : public QObject {
-  public:
-    explicit CaptionKeeper(QWidget* window) : QObject(window), window_(window) {}
-
-  protected:
-    // The show event reaches the filter before the window's own handler places the window.
-    bool eventFilter(QObject* object, QEvent* event) override {
-        if (object == window_ && event->type() == QEvent::Show) {
-            WidenForCaption(*window_);
-        }
-        return false;
-    }
-
-  private:
-    QWidget* window_;
-};
-
-}  // namespace
 
 int CaptionRoom(const QString& caption, const QWidget* window) {
     QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
@@ -90,7 +70,11 @@ void WidenForCaption(QWidget& window) {
 }
 
 void KeepCaptionWhole(QWidget& window) {
-    window.installEventFilter(new CaptionKeeper(&window));
+    // The hook runs before the window's own show handler places the window.
+    OnWindowEvent(window, QEvent::Show, [&window](QEvent&) {
+        WidenForCaption(window);
+        return false;
+    });
 }
 
 }  // namespace platform
