@@ -4,9 +4,27 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "platform/window/window_event.h"
-
 namespace platform {
+
+namespace {
+
+class EnterFilter : public QObject {
+  public:
+    explicit EnterFilter(QWidget* window) : QObject(window), window_(window) {}
+
+  protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (object == window_ && event->type() == QEvent::KeyPress) {
+            return PressFocusedButton(window_, *static_cast<QKeyEvent*>(event));
+        }
+        return false;
+    }
+
+  private:
+    QWidget* window_;
+};
+
+}  // namespace
 
 bool PressFocusedButton(QWidget* window, const QKeyEvent& event) {
     const bool enter = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
@@ -23,9 +41,7 @@ bool PressFocusedButton(QWidget* window, const QKeyEvent& event) {
 }
 
 void EnterPressesFocusedButton(QWidget* window) {
-    OnWindowEvent(*window, QEvent::KeyPress, [window](QEvent& event) {
-        return PressFocusedButton(window, static_cast<const QKeyEvent&>(event));
-    });
+    window->installEventFilter(new EnterFilter(window));
 }
 
 void FocusRefusedControl(QWidget* control) {
