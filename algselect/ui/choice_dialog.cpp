@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "platform/forms/button_keys.h"
+#include "platform/window/caption_room.h"
 
 namespace algselect {
 
@@ -13,6 +14,7 @@ ChoiceDialog::ChoiceDialog(const QString& name, const QString& title, QWidget* p
     setObjectName(name);
     setWindowTitle(title);
     platform::EnterPressesFocusedButton(this);
+    platform::KeepCaptionWhole(*this);
     column_ = new QVBoxLayout(this);
 }
 

@@ -13,7 +13,7 @@
 #include "algselect/ui/task_choice_form.h"
 #include "common/save_failure_text.h"
 #include "common/text_file.h"
-#include "platform/utf8_text.h"
+#include "platform/text/utf8_text.h"
 
 namespace algselect {
 

@@ -12,7 +12,8 @@
 #include "platform/forms/button_keys.h"
 #include "platform/forms/handler_guard.h"
 #include "platform/forms/menu.h"
-#include "platform/utf8_text.h"
+#include "platform/text/utf8_text.h"
+#include "platform/window/caption_room.h"
 
 namespace algselect {
 
@@ -41,6 +42,7 @@ TForm1::TForm1(const std::filesystem::path& program_folder, QWidget* parent)
     BuildMenu();
     platform::EnterPressesFocusedButton(this);
     resize(546, 373);
+    platform::KeepCaptionWhole(*this);
 
     const QString folder = QString::fromStdString(program_folder_.string());
     const QString bd = QString::fromStdString(ProgramFile("default.bd").string());

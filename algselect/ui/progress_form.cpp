@@ -6,6 +6,7 @@
 
 #include "algselect/core/failure.h"
 #include "algselect/core/learning.h"
+#include "platform/window/caption_room.h"
 
 namespace algselect {
 
@@ -26,6 +27,7 @@ TForm5::TForm5(QWidget* parent)
     connect(Button1, &QPushButton::clicked, this, [this] { cancelled_ = true; });
     layout->addWidget(Button1);
     resize(360, 60);
+    platform::KeepCaptionWhole(*this);
 }
 
 void TForm5::ShowNow() {

@@ -9,7 +9,8 @@
 #include "algselect/core/text_viewer.h"
 #include "algselect/ui/credits_picture.h"
 #include "platform/forms/button_keys.h"
-#include "platform/utf8_text.h"
+#include "platform/text/utf8_text.h"
+#include "platform/window/caption_room.h"
 
 namespace algselect {
 
@@ -32,6 +33,8 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {
     setObjectName("Form2");
     setWindowTitle("Помощь:");
     platform::EnterPressesFocusedButton(this);
+    // The caller may give the viewer another caption before showing it.
+    platform::KeepCaptionWhole(*this);
     resize(435, 300);
 
     auto* column = new QVBoxLayout(this);

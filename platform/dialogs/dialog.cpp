@@ -17,7 +17,8 @@
 #include "platform/app/refused_control.h"
 #include "platform/frame/message_box.h"
 #include "platform/frame/typeface.h"
-#include "platform/utf8_text.h"
+#include "platform/text/utf8_text.h"
+#include "platform/window/caption_room.h"
 
 namespace platform {
 
@@ -99,6 +100,8 @@ void Dialog::build(const DialogResource& resource) {
     const DialogBaseUnits units = base_units(font);
     dialog->setFixedSize(
         to_pixels(DialogRect{0, 0, resource.width, resource.height}, units).size());
+    // Wider than its resource where its caption needs it, so that it is placed at that width.
+    WidenForCaption(*dialog);
     centred_ = resource.placement == DialogPlacement::Centred;
 
     std::vector<QWidget*> frames;

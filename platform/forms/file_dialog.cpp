@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/window/caption_room.h"
+
 namespace platform {
 
 namespace {
@@ -134,6 +136,7 @@ bool FileDialog::Execute(QWidget* owner) {
     dialog.setObjectName(name_);
     // The same dialog on every desktop, and one a test can drive.
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    KeepCaptionWhole(dialog);
     auto* columns = new RussianFileColumns(&dialog);
     dialog.setProxyModel(columns);
     FitColumns(dialog, *columns);

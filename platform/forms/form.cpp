@@ -2,6 +2,7 @@
 
 #include "platform/forms/button_keys.h"
 #include "platform/forms/tab_order.h"
+#include "platform/window/caption_room.h"
 
 #include <QApplication>
 #include <QFont>
@@ -62,6 +63,8 @@ void Form::keyPressEvent(QKeyEvent* event) {
 }
 
 void Form::showEvent(QShowEvent* event) {
+    // As wide as its caption needs before it is centred at that width.
+    WidenForCaption(*this);
     if (!placed_) {
         placed_ = true;
         // Every control is made by now: Tab follows them as they stand.

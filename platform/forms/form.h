@@ -1,6 +1,7 @@
 #pragma once
-// A form: a top-level window of a given outer size, centred on the screen when first shown,
-// owned by another form (released with it) or by nobody. Closing it only hides it.
+// A form: a top-level window of a given outer size, wider only where its caption needs it, centred
+// on the screen when first shown, owned by another form (released with it) or by nobody. Closing
+// it only hides it.
 
 #include <QWidget>
 

@@ -6,7 +6,7 @@
 #include <QShowEvent>
 #include <algorithm>
 
-#include "platform/caption_room.h"
+#include "platform/window/caption_room.h"
 
 namespace platform {
 

@@ -17,7 +17,8 @@
 #include <algorithm>
 #include <exception>
 
-#include "platform/utf8_text.h"
+#include "platform/text/utf8_text.h"
+#include "platform/window/caption_room.h"
 namespace platform {
 
 namespace {
@@ -60,6 +61,7 @@ std::string executable_base_name() {
 Frame::Frame(std::string caption) : window_(std::make_unique<QMainWindow>()) {
     window_->setObjectName(QStringLiteral("frame"));
     window_->setWindowTitle(to_qstring(caption));
+    KeepCaptionWhole(*window_);
     area_ = new QMdiArea(window_.get());
     area_->setObjectName(QStringLiteral("client area"));
     window_->setCentralWidget(area_);

@@ -12,7 +12,7 @@
 
 #include "platform/frame/palette.h"
 #include "platform/frame/typeface.h"
-#include "platform/utf8_text.h"
+#include "platform/text/utf8_text.h"
 
 namespace platform {
 

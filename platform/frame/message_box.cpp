@@ -5,8 +5,8 @@
 #include <QMessageBox>
 #include <string>
 
-#include "platform/caption_room.h"
-#include "platform/utf8_text.h"
+#include "platform/text/utf8_text.h"
+#include "platform/window/caption_room.h"
 
 namespace platform {
 

@@ -8,7 +8,7 @@
 #include <cctype>
 #include <charconv>
 
-#include "platform/utf8_text.h"
+#include "platform/text/utf8_text.h"
 
 namespace platform {
 

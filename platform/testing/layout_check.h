@@ -1,8 +1,8 @@
 #pragma once
 // Test aid: finds the places where a window cannot be read. A label, button or memo line whose
 // text needs more room than the control has (by the font's metrics), a control that lies under
-// another one, crosses the line of a frame it stands in or leaves its parent, a message box
-// narrower than its caption in the title bar: each is one fault. With TARVO_LAYOUT_SHOTS naming a
+// another one, crosses the line of a frame it stands in or leaves its parent, a window narrower
+// than its caption in the title bar: each is one fault. With TARVO_LAYOUT_SHOTS naming a
 // folder, every checked window is also saved there as a PNG.
 
 #include <gtest/gtest.h>
@@ -33,7 +33,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/caption_room.h"
+#include "platform/window/caption_room.h"
 
 namespace platform::testing {
 
@@ -221,6 +221,23 @@ inline void text_faults(const QWidget* w, std::vector<std::string>& faults) {
 
 }  // namespace layout_detail
 
+// A top-level window takes the width of its whole caption in the window manager's title bar, as far
+// as its screen allows; the fault, or "" for a window that shows it whole or is none.
+inline std::string caption_fault(const QWidget* window) {
+    if (!window->isWindow() || window->isMaximized() || window->isFullScreen()) {
+        return {};
+    }
+    const int room = CaptionWidth(*window);
+    if (window->width() >= room) {
+        return {};
+    }
+    return (QStringLiteral("window \"") + window->windowTitle() +
+            QStringLiteral("\" cuts its caption: needs %1 wide, is %2")
+                .arg(room)
+                .arg(window->width()))
+        .toStdString();
+}
+
 // Every fault of `window` as it stands now: only what is visible is looked at.
 inline std::vector<std::string> layout_faults(const QWidget* window) {
     using namespace layout_detail;
@@ -231,16 +248,8 @@ inline std::vector<std::string> layout_faults(const QWidget* window) {
     };
     std::vector<Shown> shown;
     std::vector<const QWidget*> frames;
-    // A message box takes the width of its whole caption in the window manager's title bar.
-    if (qobject_cast<const QMessageBox*>(window) != nullptr) {
-        const int room = CaptionRoom(window->windowTitle(), window);
-        if (window->width() < room) {
-            faults.push_back((QStringLiteral("message box \"") + window->windowTitle() +
-                              QStringLiteral("\" cuts its caption: needs %1 wide, is %2")
-                                  .arg(room)
-                                  .arg(window->width()))
-                                 .toStdString());
-        }
+    if (const std::string fault = caption_fault(window); !fault.empty()) {
+        faults.push_back(fault);
     }
     for (const QWidget* w : window->findChildren<QWidget*>()) {
         if (!w->isVisibleTo(window) || part_of_compound(w, window)) {

@@ -3,7 +3,8 @@
 // Each step of a ModalScript gets the next modal window that appears and acts on it (types,
 // clicks). The script fails the test, naming the window's title, on a modal window that no step
 // expects (the window is then closed, so the routine goes on), on a window whose title is not the
-// one its step names, and, when the script ends, on every step that never ran.
+// one its step names, on a window too narrow for its whole caption, and, when the script ends, on
+// every step that never ran.
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/testing/layout_check.h"
 #include "platform/testing/qt_application.h"
 
 namespace platform::testing {
@@ -145,6 +147,9 @@ class ModalScript {
         handled_.emplace_back(modal);
         note(modal);
         const std::string title = modal->windowTitle().toStdString();
+        if (const std::string fault = caption_fault(modal); !fault.empty()) {
+            ADD_FAILURE() << fault;
+        }
         if (steps_.empty()) {
             ADD_FAILURE() << "unexpected modal window \"" << title << "\"";
             if (++unexpected_ > 20) {

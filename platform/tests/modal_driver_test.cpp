@@ -1,5 +1,6 @@
 // The modal driver itself: it runs each step on its window and fails the test, by the window's
-// title, on a window nobody expected, on a window of another title and on a step left unrun.
+// title, on a window nobody expected, on a window of another title, on a window that cuts its
+// caption and on a step left unrun.
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -7,12 +8,16 @@
 #include <QMessageBox>
 
 #include "platform/testing/modal_driver.h"
+#include "platform/window/caption_room.h"
 
 namespace platform::testing {
 namespace {
 
-void show_box(const QString& title) {
+void show_box(const QString& title, bool whole_caption = true) {
     QMessageBox box(QMessageBox::Information, title, QStringLiteral("Текст"), QMessageBox::Ok);
+    if (whole_caption) {
+        FitCaption(box);
+    }
     box.exec();
 }
 
@@ -52,6 +57,16 @@ TEST(ModalDriver, AWindowOfAnotherTitleFails) {
             show_box(QStringLiteral("Сообщение"));
         },
         "expected the window \"Ошибка\", got \"Сообщение\"");
+}
+
+TEST(ModalDriver, AWindowThatCutsItsCaptionFails) {
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ModalScript script;
+            script.then(accept_message);
+            show_box(QStringLiteral("Принятие базового конструктивного решения"), false);
+        },
+        "window \"Принятие базового конструктивного решения\" cuts its caption");
 }
 
 TEST(ModalDriver, AStepLeftUnrunFailsWithTheWindowsTitle) {

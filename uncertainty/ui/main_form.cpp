@@ -9,6 +9,7 @@
 
 #include "platform/forms/form.h"
 #include "platform/forms/menu.h"
+#include "platform/window/caption_room.h"
 #include "uncertainty/ui/chart_forms.h"
 #include "uncertainty/ui/confirmation_form.h"
 #include "uncertainty/ui/entry_forms.h"
@@ -22,6 +23,7 @@ TForm1::TForm1(Program& program) : program_(program) {
     setWindowTitle("TARVO2_CAD");
     setFont(platform::FormFont());
     resize(796, 612);
+    platform::WidenForCaption(*this);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame = frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());

@@ -99,6 +99,12 @@ TEST_F(FormLayout, EveryFormShowsItsTextsWhole) {
     EXPECT_TRUE(Readable(new TInpgrfF(program, run.main)));
     EXPECT_TRUE(Readable(new TSelGrfF(program, run.main)));
     EXPECT_TRUE(Readable(new TAboutF(program, run.main)));
+    // The charts draw texts of their own, checked below; their form shows its caption whole.
+    auto* charts = new TGrafF(program, run.main);
+    platform::testing::settle(charts);
+    const std::string caption = platform::testing::caption_fault(charts);
+    EXPECT_TRUE(caption.empty()) << caption;
+    charts->hide();
 
     // The result of a decision with the longest head texts, for either kind of module.
     program.state.CriterionFlags[OUT_Lsrx] = 1;
