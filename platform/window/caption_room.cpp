@@ -5,14 +5,13 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QMessageBox>
-#include <QScreen>
 #include <QSpacerItem>
 #include <QStyle>
 #include <QWidget>
 #include <algorithm>
 
+#include "platform/window/screen_room.h"
 #include "platform/window/window_event.h"
 
 namespace platform {
@@ -32,14 +31,7 @@ int CaptionRoom(const QString& caption, const QWidget* window) {
 }
 
 int CaptionWidth(const QWidget& window) {
-    const int room = CaptionRoom(window.windowTitle(), &window);
-    const QScreen* screen =
-        window.screen() != nullptr ? window.screen() : QGuiApplication::primaryScreen();
-    if (screen == nullptr) {
-        return room;
-    }
-    const int frame = window.frameGeometry().width() - window.width();
-    return std::min(room, screen->availableGeometry().width() - frame);
+    return std::min(CaptionRoom(window.windowTitle(), &window), ScreenRoom(&window).width());
 }
 
 void FitCaption(QMessageBox& box) {

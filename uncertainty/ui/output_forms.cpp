@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "platform/forms/button_keys.h"
-#include "platform/forms/screen_room.h"
+#include "platform/window/screen_room.h"
 #include "uncertainty/core/output_texts.h"
 #include "uncertainty/core/report.h"
 #include "uncertainty/ui/controls.h"

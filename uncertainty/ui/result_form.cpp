@@ -8,7 +8,7 @@
 #include <QScrollArea>
 #include <algorithm>
 
-#include "platform/forms/screen_room.h"
+#include "platform/window/screen_room.h"
 #include "uncertainty/core/decision.h"
 #include "uncertainty/ui/controls.h"
 #include "uncertainty/ui/main_form.h"

@@ -1,4 +1,4 @@
-#include "platform/forms/screen_room.h"
+#include "platform/window/screen_room.h"
 
 #include <QApplication>
 #include <QGuiApplication>
