@@ -1,5 +1,6 @@
 #include "platform/app/application.h"
 
+#include "platform/app/focus_marks.h"
 #include "platform/app/icon_on_demand.h"
 #include "platform/app/menu_keys.h"
 #include "platform/app/user_locale.h"
@@ -103,6 +104,7 @@ void SetUpProgram() {
     UseRussianQtFormats();
     QApplication::setWindowIcon(ProgramIconDrawnOnDemand());
     UseF10ForMenuBar();
+    ShowFocusAlways();
 }
 
 }  // namespace platform

@@ -17,8 +17,8 @@ QIcon ProgramIcon();
 // The same icon, drawn only when a window first shows it, so the start does not wait for it.
 QIcon ProgramIconDrawnOnDemand();
 
-// All of the above, Qt's formats in Russian (user_locale.h) and F10 for the menu bar
-// (menu_keys.h), for a program's main.
+// All of the above, Qt's formats in Russian (user_locale.h), F10 for the menu bar (menu_keys.h)
+// and the focus shown from the first paint (focus_marks.h), for a program's main.
 void SetUpProgram();
 
 }  // namespace platform
