@@ -1,6 +1,6 @@
 #pragma once
 // Test aid: whether a window shows where its focus is. The control that has the focus when the
-// window comes up looks otherwise than once the focus has left it, before any key is pressed; and
+// window comes up looks otherwise with the focus than without it, before any key is pressed; and
 // the default button, once Tab has brought the focus to it, looks otherwise than as the default
 // button alone.
 
@@ -50,10 +50,12 @@ inline ::testing::AssertionResult focus_shown(QWidget* window) {
         return ::testing::AssertionFailure()
                << "\"" << title.toStdString() << "\" comes up with no control in the focus";
     }
-    const QImage focused = look(first);
+    // Left and taken again, so that a text box's caret is caught lit, as it is on taking the
+    // focus.
     first->clearFocus();
     const QImage left = look(first);
-    if (focused == left) {
+    first->setFocus(Qt::OtherFocusReason);
+    if (look(first) == left) {
         return ::testing::AssertionFailure()
                << "\"" << title.toStdString() << "\": its first focus, "
                << focus_name(first).toStdString() << ", looks as without the focus";
@@ -61,6 +63,9 @@ inline ::testing::AssertionResult focus_shown(QWidget* window) {
     QPushButton* button = default_button(window);
     if (button == nullptr) {
         return ::testing::AssertionSuccess();
+    }
+    if (button->hasFocus()) {
+        button->clearFocus();
     }
     const QImage as_default = look(button);
     tab_to(button);
