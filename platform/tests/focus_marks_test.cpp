@@ -5,17 +5,18 @@
 
 #include <gtest/gtest.h>
 
-#include <QComboBox>
 #include <QDialog>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/app/menu_keys.h"
 #include "platform/dialogs/dialog.h"
+#include "platform/forms/combo_box.h"
+#include "platform/forms/list_box.h"
 #include "platform/frame/message_box.h"
 #include "platform/testing/focus_check.h"
 #include "platform/testing/modal_driver.h"
@@ -26,6 +27,19 @@ namespace {
 
 using testing::ModalScript;
 
+// The focus of the modal window that `run` brings up, checked as it comes up; `close` ends it.
+::testing::AssertionResult ShownAsItComesUp(const std::function<void()>& run,
+                                            const std::function<void(QWidget*)>& close) {
+    ::testing::AssertionResult result = ::testing::AssertionFailure() << "never came up";
+    ModalScript script;
+    script.then([&](QWidget* modal) {
+        result = testing::focus_shown(modal);
+        close(modal);
+    });
+    run();
+    return result;
+}
+
 class FocusShown : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -35,17 +49,6 @@ class FocusShown : public ::testing::Test {
         owner.resize(600, 400);
         owner.show();
         module.set_owner(&owner);
-    }
-    // Runs the dialog and checks its focus as it comes up.
-    ::testing::AssertionResult shown_in(Dialog& dialog) {
-        ::testing::AssertionResult result = ::testing::AssertionFailure() << "never came up";
-        ModalScript script;
-        script.then([&](QWidget* modal) {
-            result = testing::focus_shown(modal);
-            dialog.close(0);
-        });
-        dialog.run();
-        return result;
     }
     QWidget owner;
     DialogModule module;
@@ -70,7 +73,8 @@ TEST_F(FocusShown, TheFirstFocusAndTheFocusedDefaultButtonShowInEveryKindOfContr
         resource.controls = {first, {1, ControlKind::DefaultPushButton, "OK", {100, 40, 50, 14}}};
         module.add(resource);
         Dialog dialog(module, resource.number);
-        EXPECT_TRUE(shown_in(dialog)) << kind;
+        EXPECT_TRUE(ShownAsItComesUp([&] { dialog.run(); }, [&](QWidget*) { dialog.close(0); }))
+            << kind;
     }
 }
 
@@ -80,35 +84,23 @@ TEST_F(FocusShown, ListsCombosAndMessageBoxesShowTheirFocus) {
         QDialog window(&owner);
         window.setWindowTitle(QString::fromStdString(kind));
         auto* layout = new QVBoxLayout(&window);
+        const QStringList items{"высокая", "средняя", "низкая"};
         if (kind == "list") {
-            auto* list = new QListWidget(&window);
-            list->addItems({"высокая", "средняя", "низкая"});
+            auto* list = new ListBox("ListBox1", &window);
+            list->addItems(items);
             layout->addWidget(list);
         } else {
-            auto* combo = new QComboBox(&window);
-            combo->addItems({"высокая", "средняя", "низкая"});
-            layout->addWidget(combo);
+            layout->addWidget(new ComboBox("ComboBox1", items, &window));
         }
         auto* ok = new QPushButton("OK", &window);
         ok->setDefault(true);
         layout->addWidget(ok);
-        ::testing::AssertionResult result = ::testing::AssertionFailure() << "never came up";
-        ModalScript script;
-        script.then([&](QWidget* modal) {
-            result = testing::focus_shown(modal);
-            window.done(0);
-        });
-        window.exec();
-        EXPECT_TRUE(result) << kind;
+        EXPECT_TRUE(ShownAsItComesUp([&] { window.exec(); }, [&](QWidget*) { window.done(0); }))
+            << kind;
     }
-    ::testing::AssertionResult result = ::testing::AssertionFailure() << "never came up";
-    ModalScript script;
-    script.then([&](QWidget* modal) {
-        result = testing::focus_shown(modal);
-        testing::accept_message(modal);
-    });
-    message_box(&owner, "Ввод данных закончен", "Неверный ввод");
-    EXPECT_TRUE(result);
+    EXPECT_TRUE(
+        ShownAsItComesUp([&] { message_box(&owner, "Ввод данных закончен", "Неверный ввод"); },
+                         testing::accept_message));
 }
 
 }  // namespace
