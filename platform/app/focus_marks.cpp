@@ -2,9 +2,12 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleOption>
+#include <QTextEdit>
 #include <QWidget>
 
 namespace platform {
@@ -15,6 +18,11 @@ namespace {
 bool TakesFocusMark(const QWidget* widget) {
     return widget->isWindow() && widget->windowType() != Qt::Popup &&
            widget->windowType() != Qt::ToolTip;
+}
+
+bool IsTextBox(const QWidget* widget) {
+    return qobject_cast<const QPlainTextEdit*>(widget) != nullptr ||
+           qobject_cast<const QTextEdit*>(widget) != nullptr;
 }
 
 class FocusShown : public QProxyStyle {
@@ -71,12 +79,21 @@ class FocusShown : public QProxyStyle {
         proxy()->drawPrimitive(PE_FrameFocusRect, &frame, painter, widget);
     }
 
+    // A text box with the focus draws its frame in the colour of the focus, as a line edit does:
+    // its caret alone blinks, and is not seen half the time.
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override {
         if (element == PE_FrameFocusRect && drawing_button_) {
             framed_ = true;
         }
         QProxyStyle::drawPrimitive(element, option, painter, widget);
+        if (element == PE_Frame && (option->state & State_HasFocus) && IsTextBox(widget)) {
+            painter->save();
+            painter->setPen(option->palette.color(QPalette::Highlight).darker(125));
+            painter->setBrush(Qt::NoBrush);
+            painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+            painter->restore();
+        }
     }
 
   private:

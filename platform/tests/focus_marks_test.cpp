@@ -17,6 +17,7 @@
 #include "platform/dialogs/dialog.h"
 #include "platform/forms/combo_box.h"
 #include "platform/forms/list_box.h"
+#include "platform/forms/memo.h"
 #include "platform/frame/message_box.h"
 #include "platform/testing/focus_check.h"
 #include "platform/testing/modal_driver.h"
@@ -78,9 +79,10 @@ TEST_F(FocusShown, TheFirstFocusAndTheFocusedDefaultButtonShowInEveryKindOfContr
     }
 }
 
-// Lists and combo boxes of the forms, and a message box, whose OK alone has the focus.
-TEST_F(FocusShown, ListsCombosAndMessageBoxesShowTheirFocus) {
-    for (const std::string kind : {"list", "combo box"}) {
+// A list, a combo box and a text box of the forms, and a message box, whose OK alone has the
+// focus.
+TEST_F(FocusShown, ListsCombosTextBoxesAndMessageBoxesShowTheirFocus) {
+    for (const std::string kind : {"list", "combo box", "text box"}) {
         QDialog window(&owner);
         window.setWindowTitle(QString::fromStdString(kind));
         auto* layout = new QVBoxLayout(&window);
@@ -89,8 +91,14 @@ TEST_F(FocusShown, ListsCombosAndMessageBoxesShowTheirFocus) {
             auto* list = new ListBox("ListBox1", &window);
             list->addItems(items);
             layout->addWidget(list);
-        } else {
+        } else if (kind == "combo box") {
             layout->addWidget(new ComboBox("ComboBox1", items, &window));
+        } else {
+            auto* memo = new Memo("Memo1", &window);
+            memo->SetText(items.join("\r\n"));
+            // As when its blinking caret is out: the focus shows all the same.
+            memo->setCursorWidth(0);
+            layout->addWidget(memo);
         }
         auto* ok = new QPushButton("OK", &window);
         ok->setDefault(true);
