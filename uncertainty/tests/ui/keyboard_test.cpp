@@ -169,17 +169,6 @@ TEST_F(Keyboard, TabFollowsEveryFormAsItStandsAndPassesTheChartsBy) {
     }
 }
 
-// Each form shows its focus as it comes up, before any key.
-TEST_F(Keyboard, EveryFormShowsItsFocus) {
-    platform::ShowFocusAlways();
-    for (platform::Form* form : EveryStepForm(program, run.main)) {
-        form->ShowModeless();
-        platform::testing::switch_to(form);
-        EXPECT_TRUE(platform::testing::focus_shown(form)) << form->objectName().toStdString();
-        form->hide();
-    }
-}
-
 // The chart form's buttons by Tab, "<< Назад" first as it stands left of "OK".
 TEST_F(Keyboard, TheChartsFormTabsFromBackToOk) {
     auto* charts = new TGrafF(program, run.main);
@@ -243,6 +232,17 @@ TEST_F(Keyboard, ARefusedCountTakesTheFocusWithItsTextSelected) {
     EXPECT_EQ(seen[1].text, "Неверно введены параметры");
     EXPECT_EQ(seen[3].caption, "Ошибка ввода данных");
     EXPECT_EQ(seen[4].text, "Неверно введено число опрашиваемых экспертов");
+}
+
+// Each form shows its focus as it comes up, before any key.
+TEST_F(Keyboard, EveryFormShowsItsFocus) {
+    platform::ShowFocusAlways();
+    for (platform::Form* form : EveryStepForm(program, run.main)) {
+        form->ShowModeless();
+        platform::testing::switch_to(form);
+        EXPECT_TRUE(platform::testing::focus_shown(form)) << form->objectName().toStdString();
+        form->hide();
+    }
 }
 
 // The main road of the window tests, by keys alone.
