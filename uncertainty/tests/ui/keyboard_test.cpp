@@ -15,7 +15,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
-#include <vector>
 
 #include "common/cp1251.h"
 #include "common/text_file.h"
@@ -181,6 +180,17 @@ TEST_F(Keyboard, TheChartsFormTabsFromBackToOk) {
     EXPECT_EQ(focus_widget(), charts->Button2);
 }
 
+// Each form shows its focus as it comes up, before any key.
+TEST_F(Keyboard, EveryFormShowsItsFocus) {
+    platform::ShowFocusAlways();
+    for (platform::Form* form : EveryStepForm(program, run.main)) {
+        form->ShowModeless();
+        platform::testing::switch_to(form);
+        EXPECT_TRUE(platform::testing::focus_shown(form)) << form->objectName().toStdString();
+        form->hide();
+    }
+}
+
 TEST_F(Keyboard, ARefusedCountTakesTheFocusWithItsTextSelected) {
     menu_command(1, 0);
     ASSERT_NE(program.InputF, nullptr);
@@ -232,17 +242,6 @@ TEST_F(Keyboard, ARefusedCountTakesTheFocusWithItsTextSelected) {
     EXPECT_EQ(seen[1].text, "Неверно введены параметры");
     EXPECT_EQ(seen[3].caption, "Ошибка ввода данных");
     EXPECT_EQ(seen[4].text, "Неверно введено число опрашиваемых экспертов");
-}
-
-// Each form shows its focus as it comes up, before any key.
-TEST_F(Keyboard, EveryFormShowsItsFocus) {
-    platform::ShowFocusAlways();
-    for (platform::Form* form : EveryStepForm(program, run.main)) {
-        form->ShowModeless();
-        platform::testing::switch_to(form);
-        EXPECT_TRUE(platform::testing::focus_shown(form)) << form->objectName().toStdString();
-        form->hide();
-    }
 }
 
 // The main road of the window tests, by keys alone.
