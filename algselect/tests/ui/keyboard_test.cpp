@@ -146,6 +146,25 @@ ModalScript::Step AcceptBox(QString* text) {
     });
 }
 
+TEST_F(Keyboard, EnterPressesTheFocusedOkOfTheHelpWindow) {
+    form.reset();
+    std::filesystem::remove(program_ / "NoneHelp");
+    Write("Help1.txt", common::to_cp1251("Помощь\r\n"));
+    bool viewer = false;
+    {
+        ModalScript script;
+        script.then(PressClosing([&](QWidget* modal) {
+            auto* help = qobject_cast<TForm2*>(modal);
+            ASSERT_NE(help, nullptr);
+            viewer = true;
+            TabTo(help->Button1);
+            press(Qt::Key_Return);
+        }));
+        form = std::make_unique<TForm1>(program_);
+    }
+    EXPECT_TRUE(viewer);
+}
+
 // The help at start and before the decision, the choice of the file and of the tasks, a refusal
 // and the about box: each shows its focus as it comes up, its default "OK" otherwise once Tab has
 // brought the focus to it.
@@ -192,25 +211,6 @@ TEST_F(Keyboard, EveryWindowShowsItsFocus) {
     EXPECT_EQ(titles,
               (std::vector<std::string>{"Помощь:", "Помощь:", "Выбор считываемого файла",
                                         "Выберите нужные алгоритмы:", "Error", "О программе"}));
-}
-
-TEST_F(Keyboard, EnterPressesTheFocusedOkOfTheHelpWindow) {
-    form.reset();
-    std::filesystem::remove(program_ / "NoneHelp");
-    Write("Help1.txt", common::to_cp1251("Помощь\r\n"));
-    bool viewer = false;
-    {
-        ModalScript script;
-        script.then(PressClosing([&](QWidget* modal) {
-            auto* help = qobject_cast<TForm2*>(modal);
-            ASSERT_NE(help, nullptr);
-            viewer = true;
-            TabTo(help->Button1);
-            press(Qt::Key_Return);
-        }));
-        form = std::make_unique<TForm1>(program_);
-    }
-    EXPECT_TRUE(viewer);
 }
 
 TEST_F(Keyboard, EnterOnTheFocusedLaunchButtonDecidesAndARefusalFocusesTheMissingEntry) {
