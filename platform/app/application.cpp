@@ -1,6 +1,7 @@
 #include "platform/app/application.h"
 
 #include "platform/app/file_size_signal.h"
+#include "platform/app/focus_marks.h"
 #include "platform/app/icon_on_demand.h"
 #include "platform/app/menu_keys.h"
 #include "platform/app/user_locale.h"
@@ -105,6 +106,7 @@ void SetUpProgram() {
     UseRussianQtFormats();
     QApplication::setWindowIcon(ProgramIconDrawnOnDemand());
     UseF10ForMenuBar();
+    ShowFocusAlways();
 }
 
 }  // namespace platform

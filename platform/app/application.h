@@ -19,7 +19,8 @@ QIcon ProgramIcon();
 QIcon ProgramIconDrawnOnDemand();
 
 // All of the above, Qt's formats in Russian (user_locale.h), F10 for the menu bar (menu_keys.h)
-// and a save at the file-size limit reported, not fatal (file_size_signal.h), for a program's main.
+// a save at the file-size limit reported, not fatal (file_size_signal.h), and the focus shown from
+// the first paint (focus_marks.h), for a program's main.
 void SetUpProgram();
 
 }  // namespace platform

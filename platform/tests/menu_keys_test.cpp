@@ -178,7 +178,12 @@ TEST(ProgramStyle, StandardIconsShowAsTheBaseStyleDrawsThem) {
     UseF10ForMenuBar();
     const auto* program = qobject_cast<const QProxyStyle*>(QApplication::style());
     ASSERT_NE(program, nullptr);
-    std::unique_ptr<QStyle> base(QStyleFactory::create(program->baseStyle()->name()));
+    // The style the program's layers stand on (the focus marks may lie over this one).
+    const QStyle* named = program->baseStyle();
+    while (const auto* layer = qobject_cast<const QProxyStyle*>(named)) {
+        named = layer->baseStyle();
+    }
+    std::unique_ptr<QStyle> base(QStyleFactory::create(named->name()));
     ASSERT_NE(base, nullptr);
     for (const QStyle::StandardPixmap icon :
          {QStyle::SP_TitleBarNormalButton, QStyle::SP_TitleBarMinButton,

@@ -19,6 +19,8 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "algselect/core/param_file.h"
 #include "algselect/tests/ui/main_road.h"
@@ -30,7 +32,9 @@
 #include "algselect/ui/text_viewer_form.h"
 #include "common/cp1251.h"
 #include "common/text_file.h"
+#include "platform/app/focus_marks.h"
 #include "platform/app/menu_keys.h"
+#include "platform/testing/focus_check.h"
 #include "platform/testing/keyboard.h"
 #include "platform/testing/modal_driver.h"
 
@@ -166,6 +170,54 @@ TEST_F(Keyboard, EnterPressesTheFocusedOkOfTheHelpWindow) {
         form = std::make_unique<TForm1>(program_);
     }
     EXPECT_TRUE(viewer);
+}
+
+// The help at start and before the decision, the choice of the file and of the tasks, a refusal
+// and the about box: each shows its focus as it comes up, its default "OK" otherwise once Tab has
+// brought the focus to it.
+TEST_F(Keyboard, EveryWindowShowsItsFocus) {
+    platform::ShowFocusAlways();
+    std::vector<std::string> titles;
+    // Enter presses the default button, or the help's "OK" once Tab has reached it.
+    const auto checked = [&titles](QWidget* modal) {
+        EXPECT_TRUE(platform::testing::focus_shown(modal));
+        titles.push_back(modal->windowTitle().toStdString());
+        if (auto* viewer = qobject_cast<TForm2*>(modal)) {
+            TabTo(viewer->Button1);
+        }
+        press(Qt::Key_Return);
+    };
+    form.reset();
+    std::filesystem::remove(program_ / "NoneHelp");
+    for (const char* name : {"Help1.txt", "Help2.txt"}) {
+        Write(name, common::to_cp1251("Помощь\r\n"));
+    }
+    {
+        ModalScript script;
+        script.then(checked);
+        form = std::make_unique<TForm1>(program_);
+    }
+    form->show();
+    platform::testing::switch_to(form.get());
+    {
+        ModalScript script;
+        script.then(checked).then(checked).then(checked);
+        MenuCommand(2, 0);  // "Запуск принятия решения"
+    }
+    {
+        ModalScript script;
+        script.then(checked);
+        TabTo(form->Button1);
+        press(Qt::Key_Return);  // "Запуск" with empty fields
+    }
+    {
+        ModalScript script;
+        script.then(checked);
+        press(Qt::Key_F1, Qt::ControlModifier);  // "О программе..."
+    }
+    EXPECT_EQ(titles,
+              (std::vector<std::string>{"Помощь:", "Помощь:", "Выбор считываемого файла",
+                                        "Выберите нужные алгоритмы:", "Error", "О программе"}));
 }
 
 TEST_F(Keyboard, EnterOnTheFocusedLaunchButtonDecidesAndARefusalFocusesTheMissingEntry) {

@@ -9,6 +9,8 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QTest>
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -18,7 +20,9 @@
 #include "forecast/ui/input_dialogs.h"
 #include "forecast/ui/ranking_dialogs.h"
 #include "forecast/ui/routines.h"
+#include "platform/app/focus_marks.h"
 #include "platform/app/menu_keys.h"
+#include "platform/testing/focus_check.h"
 #include "platform/testing/keyboard.h"
 
 namespace forecast::ui::ranking_tests {
@@ -51,6 +55,14 @@ void retype_by_keys(QWidget* dialog, int id, const char* text) {
     type(text);
 }
 
+// The seven further values of nx typed as 2 .. 8.
+void nx_further_values_by_keys(QWidget* dialog) {
+    for (std::size_t k = 0; k < kVariationEditIds[3].size(); ++k) {
+        const std::string value = std::to_string(k + 2);
+        retype_by_keys(dialog, kVariationEditIds[3][k], value.c_str());
+    }
+}
+
 class Keyboard : public RunFolderTest {
   protected:
     void SetUp() override {
@@ -67,6 +79,87 @@ class Keyboard : public RunFolderTest {
         ASSERT_FALSE(context().frame.routine_running());
     }
 };
+
+// A dialog or message as it comes up: its focus is checked and its title noted; then the keys of
+// `then`, if any, and Enter, which the focused default button or the dialog's default button takes.
+ModalScript::Step focus_checked(std::vector<std::string>& titles,
+                                std::function<void(QWidget*)> then = {}) {
+    return [&titles, then](QWidget* modal) {
+        EXPECT_TRUE(keys::focus_shown(modal));
+        titles.push_back(modal->windowTitle().toStdString());
+        if (then) {
+            then(modal);
+        }
+        keys::press(Qt::Key_Return);
+    };
+}
+
+// Space on each of the check boxes `ids`.
+void tick_by_keys(QWidget* dialog, std::initializer_list<int> ids) {
+    for (int id : ids) {
+        tab_to(control<QWidget>(dialog, id));
+        keys::press(Qt::Key_Space);
+    }
+}
+
+// Every window of the road shows its focus as it comes up by the keyboard, and its default "OK"
+// looks otherwise once Tab has brought the focus to it.
+TEST_F(Keyboard, EveryWindowOfTheRoadShowsItsFocus) {
+    platform::ShowFocusAlways();
+    std::vector<std::string> titles;
+    const auto checked = [&titles](std::function<void(QWidget*)> then = {}) {
+        return focus_checked(titles, std::move(then));
+    };
+    // A menu command that brings up one window.
+    const auto one_window = [&](int menu_index, int item) {
+        ModalScript script;
+        script.then(checked());
+        menu(menu_index, item);
+    };
+    {
+        ModalScript script;
+        script.then(checked()).then(checked()).then(checked()).then(checked());
+        menu(1);  // "Ввод данных": settings, base values, confirmation, probability
+    }
+    {
+        ModalScript script;
+        script.then(checked(nx_further_values_by_keys))
+            .then(checked([](QWidget* modal) {  // nx is the varied input
+                tab_to(control<QWidget>(modal, kVariedFirstRadioId));
+                press_times(3, Qt::Key_Down);
+            }))
+            .then(checked());
+        menu(2);  // "Оценка взаимосвязи"
+    }
+    one_window(3, 1);  // "Графики", "Общий вид"
+    {
+        ModalScript script;
+        script.then(checked([](QWidget* modal) { tick_by_keys(modal, {1120, 1121}); }));
+        menu(4);  // "Добавить решение": values 2 and 3 of nx
+    }
+    ASSERT_EQ(context().state.SolutionCount, 3);
+    {
+        ModalScript script;
+        script.then(checked([](QWidget* modal) { tick_by_keys(modal, {kViewListBox}); }))
+            .then(checked())  // the list's first page; OK ends the viewer
+            .then(checked([](QWidget* modal) {
+                retype_by_keys(modal, 1128, "2");
+                retype_by_keys(modal, 1131, "1");
+                retype_by_keys(modal, 1130, "15");
+            }))
+            .then(checked());
+        menu(5);  // "Расчет"
+    }
+    one_window(6, 0);  // "Результаты", "Начальные значения"
+    one_window(6, 1);  // "Результаты", "Приемлемые решения"
+    EXPECT_EQ(titles,
+              (std::vector<std::string>{
+                  "Ввод данных", "Ввод данных", "Подтверждение значений", "Ввод данных закончен",
+                  "Ввод дополнительных значений", "Выбор вида графика", "Подробный вид",
+                  "Общий вид", "Добавить решения", "Выбор настройки",
+                  "Решения, добавленные в общий список", "Упорядочивание решений",
+                  "Массив упорядочен", "Начальные значения", "Оптимальные решения"}));
+}
 
 TEST_F(Keyboard, ARefusedValueTakesTheFocusWithItsTextSelected) {
     std::vector<SeenMessage> seen;
@@ -149,10 +242,7 @@ TEST_F(Keyboard, WholeRoadFromTheInputToTheAcceptableSolutionsFile) {
         ModalScript script;
         script
             .then(by_keys([](QWidget* modal) {  // seven further values of nx: 2 .. 8
-                for (std::size_t k = 0; k < kVariationEditIds[3].size(); ++k) {
-                    const std::string value = std::to_string(k + 2);
-                    retype_by_keys(modal, kVariationEditIds[3][k], value.c_str());
-                }
+                nx_further_values_by_keys(modal);
                 keys::press(Qt::Key_Return);
             }))
             .then(by_keys([](QWidget* modal) {  // nx is the varied input

@@ -19,8 +19,11 @@
 
 #include "common/cp1251.h"
 #include "common/text_file.h"
+#include "platform/app/focus_marks.h"
 #include "platform/app/menu_keys.h"
 #include "platform/forms/chart.h"
+#include "platform/forms/form.h"
+#include "platform/testing/focus_check.h"
 #include "platform/testing/keyboard.h"
 #include "uncertainty/core/decision.h"
 #include "uncertainty/tests/small_decision_report.h"
@@ -126,18 +129,20 @@ class Keyboard : public ::testing::Test {
     Program& program = run.program;
 };
 
-TEST_F(Keyboard, TabFollowsEveryFormAsItStandsAndPassesTheChartsBy) {
+// Every step form over the main form, made afresh, for two design solutions and two combinations.
+std::vector<platform::Form*> EveryStepForm(Program& program, TForm1* main) {
     XSet& x = program.state.XSet;
     x.nX = 2;
     YSet& y = program.state.YSet;
     y.nY = 2;
-    for (QWidget* form : std::initializer_list<QWidget*>{
-             new TInputF(program, run.main), new TInputxF(program, run.main),
-             new TInputy2F(program, run.main), new TInpgrfF(program, run.main),
-             new TSelGrfF(program, run.main), new TGrafF(program, run.main),
-             new TreqF(program, run.main), new TMatrSelF(program, run.main),
-             new TExpertF(program, run.main), new TAboutF(program, run.main),
-             new TScreenF(program, run.main)}) {
+    return {new TInputF(program, main),  new TInputxF(program, main),  new TInputy2F(program, main),
+            new TInpgrfF(program, main), new TSelGrfF(program, main),  new TGrafF(program, main),
+            new TreqF(program, main),    new TMatrSelF(program, main), new TExpertF(program, main),
+            new TAboutF(program, main),  new TScreenF(program, main)};
+}
+
+TEST_F(Keyboard, TabFollowsEveryFormAsItStandsAndPassesTheChartsBy) {
+    for (QWidget* form : EveryStepForm(program, run.main)) {
         ExpectReadingOrder(form);
     }
 }
@@ -176,6 +181,17 @@ TEST_F(Keyboard, TheChartsFormOpensOnOk) {
     press(Qt::Key_Return);
     EXPECT_FALSE(charts->isVisible());
     EXPECT_TRUE(run.main->N3->isEnabled());
+}
+
+// Each form shows its focus as it comes up, before any key.
+TEST_F(Keyboard, EveryFormShowsItsFocus) {
+    platform::ShowFocusAlways();
+    for (platform::Form* form : EveryStepForm(program, run.main)) {
+        form->ShowModeless();
+        platform::testing::switch_to(form);
+        EXPECT_TRUE(platform::testing::focus_shown(form)) << form->objectName().toStdString();
+        form->hide();
+    }
 }
 
 TEST_F(Keyboard, ARefusedCountTakesTheFocusWithItsTextSelected) {
