@@ -22,6 +22,7 @@
 #include "platform/testing/focus_check.h"
 #include "platform/testing/modal_driver.h"
 #include "platform/testing/qt_application.h"
+#include "platform/window/caption_room.h"
 
 namespace platform {
 namespace {
@@ -85,6 +86,7 @@ TEST_F(FocusShown, ListsCombosTextBoxesAndMessageBoxesShowTheirFocus) {
     for (const std::string kind : {"list", "combo box", "text box"}) {
         QDialog window(&owner);
         window.setWindowTitle(QString::fromStdString(kind));
+        KeepCaptionWhole(window);
         auto* layout = new QVBoxLayout(&window);
         const QStringList items{"высокая", "средняя", "низкая"};
         if (kind == "list") {
