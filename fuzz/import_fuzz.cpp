@@ -1,25 +1,25 @@
-// A result file of the other programs from outside, as the import reads it: the fields it sets
-// get number texts that read back as numbers, every other field keeps its text, and a value that
-// does not read, or is negative, forms no derived field. Every value it reports stands in the file,
-// read apart from the import: a number after its label in the same line, or formed from two such.
+// A result file of the other programs from outside, judged by its own lines read apart from the
+// import: every label of the import's table that begins an examined line with a number after it
+// reports that number (plus the label's addend) in its field, the last such line winning, and no
+// field is reported without one; the three formed fields come from two values that are not
+// negative; a number that does not read ends the import there. The fields then get number texts
+// that read back as numbers, and every other field keeps its text.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "algselect/core/import.h"
 #include "algselect/core/number_text.h"
 #include "fuzz/fuzz_check.h"
+#include "fuzz/number_texts.h"
 #include "fuzz/utf8_oracle.h"
 
 namespace {
 
 using namespace algselect;
-
-// Fields the import forms from two values; no label fills them directly.
-constexpr int kDerivedFields[] = {0, 12, 18};
 
 // The longest line the import examines; a longer one is examined in pieces of this length.
 constexpr std::size_t kLinePiece = 251;
@@ -54,124 +54,113 @@ std::vector<std::string> Pieces(std::string_view bytes) {
     return pieces;
 }
 
-bool DigitOrSeparator(char c) {
-    return (c >= '0' && c <= '9') || c == '.' || c == ',';
-}
-
-bool NumberChar(char c) {
-    return DigitOrSeparator(c) || c == 'e' || c == 'E' || c == '+' || c == '-';
-}
-
-// Every number that stands after the label in a piece that begins with it, as the C library reads
-// it: a number begins where digits and separators begin, with a minus sign just before them, and
-// a comma reads as the point; a lone separator stands for zero, as in the entry fields.
-std::vector<double> NumbersAfter(const std::vector<std::string>& pieces, std::string_view label) {
-    const std::optional<std::string> cp1251 = fuzz::ExpectedCp1251(label);
-    FUZZ_CHECK(cp1251);
-    std::vector<double> numbers;
-    for (const std::string& piece : pieces) {
-        if (!piece.starts_with(*cp1251)) {
-            continue;
+// The number text after a label as the entry fields read it, a point or a comma as the separator:
+// an optional minus, digits with at most one separator (a lone one stands for zero), an exponent
+// only with its digits, blanks after.
+std::optional<double> FieldNumber(std::string_view text) {
+    text = text.substr(0, text.find_last_not_of(" \t") + 1);
+    std::string number;
+    if (text.starts_with('-')) {
+        number += '-';
+        text.remove_prefix(1);
+    }
+    const std::size_t mantissa = std::min(text.find_first_not_of("0123456789.,"), text.size());
+    std::string digits(text.substr(0, mantissa));
+    if (std::count_if(digits.begin(), digits.end(), [](char c) { return c == '.' || c == ','; }) >
+        1) {
+        return std::nullopt;
+    }
+    std::replace(digits.begin(), digits.end(), ',', '.');
+    number += digits == "." ? "0" : digits;
+    std::string_view exponent = text.substr(mantissa);
+    if (!exponent.empty()) {
+        const std::size_t sign = exponent.size() > 1 && (exponent[1] == '+' || exponent[1] == '-');
+        if ((exponent[0] != 'e' && exponent[0] != 'E') || exponent.size() == 1 + sign ||
+            exponent.find_first_not_of("0123456789", 1 + sign) != exponent.npos) {
+            return std::nullopt;
         }
-        for (std::size_t p = cp1251->size(); p < piece.size(); ++p) {
-            if (!DigitOrSeparator(piece[p]) || DigitOrSeparator(piece[p - 1])) {
+        number += 'e';
+        number += exponent.substr(1);
+    }
+    return digits.empty() ? std::nullopt : fuzz::DecimalValue(number);
+}
+
+std::string Cp1251(std::string_view utf8) {
+    const std::optional<std::string> text = fuzz::ExpectedCp1251(utf8);
+    FUZZ_CHECK(text);
+    return *text;
+}
+
+// What the import must report. Lines are examined up to the head of the forecasting program's
+// second solution, "Решение" after blanks: only the best-ranked solution is taken.
+ImportResult Expected(std::string_view bytes) {
+    static const std::string later_solution = Cp1251("Решение");
+    static const std::vector<std::string> labels = [] {
+        std::vector<std::string> all;
+        for (const ImportLabel& entry : ImportFieldMap) {
+            all.push_back(Cp1251(entry.label));
+        }
+        return all;
+    }();
+    ImportResult expected;
+    std::array<std::optional<double>, 6> kept{};  // indexed by -target - 1
+    for (const std::string& piece : Pieces(bytes)) {
+        const std::size_t words = piece.find_first_not_of(" \t");
+        if (words != piece.npos && piece.substr(words).starts_with(later_solution)) {
+            break;
+        }
+        for (std::size_t l = 0; l < labels.size(); ++l) {
+            if (!piece.starts_with(labels[l])) {
                 continue;
             }
-            std::string run = piece[p - 1] == '-' ? "-" : "";
-            for (std::size_t q = p; q < piece.size() && NumberChar(piece[q]); ++q) {
-                run += piece[q] == ',' ? '.' : piece[q];
+            std::size_t at = piece.find_first_of("0123456789.,", labels[l].size());
+            if (at == piece.npos) {
+                continue;
             }
-            char* end = nullptr;
-            const double value = std::strtod(run.c_str(), &end);
-            if (end != run.c_str()) {
-                numbers.push_back(value);
-            } else {
-                numbers.push_back(0);  // a separator alone
+            if (at > labels[l].size() && piece[at - 1] == '-') {
+                --at;
             }
+            const std::optional<double> value = FieldNumber(std::string_view(piece).substr(at));
+            if (!value) {
+                expected.read_error = true;
+                return expected;
+            }
+            const ImportLabel& entry = ImportFieldMap[l];
+            std::optional<double>& slot =
+                entry.target >= 0 ? expected.fields[static_cast<std::size_t>(entry.target)]
+                                  : kept[static_cast<std::size_t>(-entry.target - 1)];
+            slot = *value + entry.added;
         }
     }
-    return numbers;
-}
-
-// The field formed from one number after each of the two labels, as `form` forms it.
-template <typename Form>
-bool FormedFrom(const std::vector<double>& a, const std::vector<double>& b, double value,
-                Form form) {
-    for (double x : a) {
-        for (double y : b) {
-            if (x >= 0 && y >= 0 && form(x, y) == value) {
-                return true;
-            }
+    auto form = [&](int field, int a, int b, double (*formed)(double, double)) {
+        const std::optional<double> x = kept[static_cast<std::size_t>(-a - 1)];
+        const std::optional<double> y = kept[static_cast<std::size_t>(-b - 1)];
+        if (x && y && *x >= 0 && *y >= 0 && std::isfinite(formed(*x, *y))) {
+            expected.fields[static_cast<std::size_t>(field)] = formed(*x, *y);
         }
-    }
-    return false;
-}
-
-void CheckValuesStandInTheFile(std::string_view bytes, const ImportResult& result) {
-    const std::vector<std::string> pieces = Pieces(bytes);
-    std::vector<std::vector<double>> numbers;
-    bool any_label = false;
-    for (const ImportLabel& entry : ImportFieldMap) {
-        numbers.push_back(NumbersAfter(pieces, entry.label));
-        const auto label = fuzz::ExpectedCp1251(entry.label);
-        for (const std::string& piece : pieces) {
-            any_label = any_label || piece.starts_with(*label);
-        }
-    }
-    // A file without a single label line sets nothing and reads without error.
-    if (!any_label) {
-        FUZZ_CHECK(!result.read_error);
-    }
-    auto after = [&](int target) -> const std::vector<double>& {
-        for (std::size_t l = 0; l < ImportFieldMap.size(); ++l) {
-            if (ImportFieldMap[l].target == target) {
-                return numbers[l];
-            }
-        }
-        std::abort();
     };
-    for (int field = 0; field < kFieldCount; ++field) {
-        const std::optional<double>& value = result.fields[static_cast<std::size_t>(field)];
-        if (!value) {
-            continue;
-        }
-        FUZZ_CHECK(any_label);
-        if (field == 18) {
-            FUZZ_CHECK(FormedFrom(after(kStepX), after(kStepY), *value,
-                                  [](double x, double y) { return x * y * 0.5 * 0.01; }));
-        } else if (field == 12) {
-            FUZZ_CHECK(FormedFrom(after(kMeanLengthX), after(kMeanLengthY), *value,
-                                  [](double x, double y) { return x + y; }));
-        } else if (field == 0) {
-            FUZZ_CHECK(FormedFrom(after(kCountX), after(kCountY), *value,
-                                  [](double x, double y) { return x * y; }));
-        } else {
-            bool found = false;
-            for (std::size_t l = 0; l < ImportFieldMap.size(); ++l) {
-                if (ImportFieldMap[l].target != field) {
-                    continue;
-                }
-                for (double n : numbers[l]) {
-                    found = found || n + ImportFieldMap[l].added == *value;
-                }
-            }
-            FUZZ_CHECK(found);
+    form(18, kStepX, kStepY, [](double x, double y) { return x * y * 0.5 * 0.01; });
+    form(12, kMeanLengthX, kMeanLengthY, [](double x, double y) { return x + y; });
+    form(0, kCountX, kCountY, [](double x, double y) { return x * y; });
+    return expected;
+}
+
+bool SameImport(const ImportResult& a, const ImportResult& b) {
+    for (std::size_t i = 0; i < a.fields.size(); ++i) {
+        if (a.fields[i].has_value() != b.fields[i].has_value() ||
+            (a.fields[i] && !fuzz::SameBits(*a.fields[i], *b.fields[i]))) {
+            return false;
         }
     }
+    return a.read_error == b.read_error;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const ImportResult result = ImportResultFile(fuzz::Bytes(data, size));
-    for (int field : kDerivedFields) {
-        const std::optional<double>& formed = result.fields[static_cast<std::size_t>(field)];
-        FUZZ_CHECK(!result.read_error || !formed);
-        // Formed only from two values that are not negative, so never negative itself
-        // (regression/import_fuzz/negative-pairs.txt).
-        FUZZ_CHECK(!formed || *formed >= 0);
-    }
-    CheckValuesStandInTheFile(fuzz::Bytes(data, size), result);
+    const std::string_view bytes = fuzz::Bytes(data, size);
+    const ImportResult result = ImportResultFile(bytes);
+    FUZZ_CHECK(SameImport(result, Expected(bytes)));
     for (const char dec_sep : {',', '.'}) {
         FieldTexts texts;
         for (std::size_t i = 0; i < texts.size(); ++i) {

@@ -1,28 +1,66 @@
-// A parameter file "*.par" from outside: a read that fails hands over nothing; parameters that
-// read decide without harm, save to a file whose every value reads back as the save wrote it, and
-// saving that again gives the same bytes.
+// A parameter file "*.par" from outside, judged by its own texts read apart from the suite's
+// reader: a read that fails hands over nothing, one that succeeds hands over all 18 classes, each
+// value bit for bit as its text reads. Parameters that read decide without harm and save to the
+// bytes their values make at the file's precision, which read back the same way and save again to
+// the same bytes.
 
 #include <cstdint>
 
 #include "algselect/core/decision.h"
 #include "algselect/core/param_file.h"
 #include "fuzz/fuzz_check.h"
-#include "fuzz/same_matrix.h"
-#include "fuzz/saved_numbers.h"
+#include "fuzz/matrix_files.h"
 
 namespace {
 
 using namespace algselect;
 
-bool SameTables(const ClassTables& a, const ClassTables& b) {
+bool SameRead(const ParamFileRead& a, const ParamFileRead& b) {
     for (std::size_t c = 0; c < kClassCount; ++c) {
-        if (!fuzz::SameMatrix(a.ClassCentres[c], b.ClassCentres[c]) ||
-            !fuzz::SameMatrix(a.ClassInvCovariances[c], b.ClassInvCovariances[c]) ||
-            !fuzz::SameBits(a.ClassDeterminants[c], b.ClassDeterminants[c])) {
+        if (!fuzz::SameMatrix(a.tables.ClassCentres[c], b.tables.ClassCentres[c]) ||
+            !fuzz::SameMatrix(a.tables.ClassInvCovariances[c], b.tables.ClassInvCovariances[c]) ||
+            !fuzz::SameBits(a.tables.ClassDeterminants[c], b.tables.ClassDeterminants[c])) {
             return false;
         }
     }
-    return a.filled == b.filled;
+    return a.status == b.status && a.tables.filled == b.tables.filled;
+}
+
+// The header line, then for each class its determinant, its 1 × 9 centre and its 9 × 9 inverse;
+// whatever follows the last class is not read.
+ParamFileRead ReadApart(std::string_view file) {
+    return fuzz::ReadFileApart<ParamFileRead>(
+        file, kParamFileHeader, [](fuzz::StreamReader& in, ParamFileRead& read) {
+            for (std::size_t c = 0; c < kClassCount; ++c) {
+                const std::optional<double> det = in.Real();
+                if (!det) {
+                    return false;
+                }
+                const std::optional<Matrix> centre = fuzz::ReadMatrixApart(in, 1, 9);
+                if (!centre) {
+                    return false;
+                }
+                const std::optional<Matrix> inverse = fuzz::ReadMatrixApart(in, 9, 9);
+                if (!inverse) {
+                    return false;
+                }
+                read.tables.ClassDeterminants[c] = *det;
+                read.tables.ClassCentres[c] = *centre;
+                read.tables.ClassInvCovariances[c] = *inverse;
+            }
+            read.tables.filled = true;
+            return true;
+        });
+}
+
+std::string SavedBytes(const ClassTables& tables) {
+    fuzz::SavedFile file(kParamFileHeader);
+    for (std::size_t c = 0; c < kClassCount; ++c) {
+        file.Real(tables.ClassDeterminants[c]);
+        file.Matrix(tables.ClassCentres[c]);
+        file.Matrix(tables.ClassInvCovariances[c]);
+    }
+    return file.bytes;
 }
 
 // One task of each group with values inside the fields' ranges.
@@ -38,55 +76,24 @@ std::array<std::optional<ParamVector>, 3> SomeTasks() {
     return tasks;
 }
 
-void ExpectMatrix(fuzz::SavedWalk& walk, const Matrix& saved, const Matrix& back) {
-    walk.Expect(std::to_string(saved.rows));
-    walk.Expect(std::to_string(saved.cols));
-    FUZZ_CHECK(back.rows == saved.rows && back.cols == saved.cols);
-    for (std::size_t k = 0; k < saved.data.size(); ++k) {
-        walk.ExpectValue(saved.data[k], back.data[k]);
-    }
-}
-
-// What was read from the first save is what that save wrote, value by value: for each class its
-// determinant, its centre and its inverse, each value at the file's precision.
-void CheckReadAsSaved(const std::string& first, const ClassTables& saved, const ClassTables& back) {
-    const auto texts = fuzz::SavedTexts(first, kParamFileHeader);
-    FUZZ_CHECK(texts);
-    fuzz::SavedWalk walk(*texts);
-    for (std::size_t c = 0; c < kClassCount; ++c) {
-        walk.ExpectValue(saved.ClassDeterminants[c], back.ClassDeterminants[c]);
-        ExpectMatrix(walk, saved.ClassCentres[c], back.ClassCentres[c]);
-        ExpectMatrix(walk, saved.ClassInvCovariances[c], back.ClassInvCovariances[c]);
-    }
-    FUZZ_CHECK(walk.AtEnd());
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const ParamFileRead read = ParseParamFile(fuzz::Bytes(data, size));
+    const std::string_view bytes = fuzz::Bytes(data, size);
+    const ParamFileRead read = ParseParamFile(bytes);
+    FUZZ_CHECK(SameRead(read, ReadApart(bytes)));
     if (read.status != FileReadStatus::Ok) {
-        FUZZ_CHECK(SameTables(read.tables, ClassTables{}));
         return 0;
-    }
-    FUZZ_CHECK(read.tables.filled);
-    for (std::size_t c = 0; c < kClassCount; ++c) {
-        FUZZ_CHECK(read.tables.ClassCentres[c].rows == 1 && read.tables.ClassCentres[c].cols == 9);
-        FUZZ_CHECK(read.tables.ClassInvCovariances[c].rows == 9 &&
-                   read.tables.ClassInvCovariances[c].cols == 9);
     }
 
     const DecisionRun run = DecideTasks(SomeTasks(), read.tables, FieldMin, FieldMax);
     FUZZ_CHECK(run.error != DecisionError::NoParameters);
 
     const std::string first = ParamFileText(read.tables);
+    FUZZ_CHECK(first == SavedBytes(read.tables));
     const ParamFileRead back = ParseParamFile(first);
     FUZZ_CHECK(back.status == FileReadStatus::Ok);
-    CheckReadAsSaved(first, read.tables, back.tables);
-    const std::string second = ParamFileText(back.tables);
-    FUZZ_CHECK(second == first);
-    const ParamFileRead again = ParseParamFile(second);
-    FUZZ_CHECK(again.status == FileReadStatus::Ok);
-    FUZZ_CHECK(SameTables(again.tables, back.tables));
+    FUZZ_CHECK(SameRead(back, ReadApart(first)));
+    FUZZ_CHECK(ParamFileText(back.tables) == first);
     return 0;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/testing/utf8_of.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/utf8_oracle.h"
 #include "uncertainty/core/output_texts.h"
@@ -47,7 +48,7 @@ std::string Shown(std::string_view line) {
     std::string out;
     for (const char c : line) {
         const auto cp = fuzz::LibcCp1251Table()[static_cast<unsigned char>(c)];
-        out += cp ? fuzz::Utf8Of(*cp) : std::string("?");
+        out += cp ? common::testing::Utf8Of(*cp) : std::string("?");
     }
     return out;
 }

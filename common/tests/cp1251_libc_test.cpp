@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "common/cp1251.h"
+#include "common/testing/utf8_of.h"
 
 namespace {
 
@@ -43,27 +44,6 @@ class LibcConverter {
     iconv_t cd_;
 };
 
-// UTF-8 of a scalar value, written here so that the test relies on no converter of the suite.
-std::string Utf8Of(char32_t cp) {
-    std::string s;
-    if (cp < 0x80) {
-        s += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        s += static_cast<char>(0xC0 | (cp >> 6));
-        s += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        s += static_cast<char>(0xE0 | (cp >> 12));
-        s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        s += static_cast<char>(0xF0 | (cp >> 18));
-        s += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-    return s;
-}
-
 TEST(Cp1251AgainstLibc, EveryByteReadsAsTheCLibraryReadsIt) {
     const LibcConverter to_utf8("UTF-8", "CP1251");
     ASSERT_TRUE(to_utf8.ok());
@@ -88,7 +68,7 @@ TEST(Cp1251AgainstLibc, EveryCharacterWritesAsTheCLibraryWritesIt) {
         if (cp >= 0xD800 && cp <= 0xDFFF) {
             continue;
         }
-        const std::string utf8 = Utf8Of(cp);
+        const std::string utf8 = common::testing::Utf8Of(cp);
         auto expected = to_cp1251(utf8);
         // The C library passes over Unicode's tag characters (U+E0000 to U+E007F) and writes no
         // byte for them: the code page carries none of them.
