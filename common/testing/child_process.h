@@ -158,18 +158,25 @@ class ChildProgram {
         if (pid_ > 0) {
             const pid_t reaped = ::waitpid(pid_, &status_, WNOHANG);
             // ECHILD: reaped elsewhere already, so the number is no longer the program's.
-            if (reaped == pid_ || (reaped < 0 && errno == ECHILD)) {
+            if (reaped < 0 && errno == ECHILD) {
+                status_ = kNoStatus;
+                pid_ = 0;
+            } else if (reaped == pid_) {
                 pid_ = 0;
             }
         }
         return pid_ > 0;
     }
 
-    // Waits for the program's end: its exit status, or -1 when it was ended by a signal or never
-    // started.
+    // Waits for the program's end: its exit status, or -1 when it was ended by a signal, never
+    // started, or ended unseen (reaped by the system where SIGCHLD is ignored).
     int Wait() {
         if (pid_ > 0) {
-            while (::waitpid(pid_, &status_, 0) < 0 && errno == EINTR) {
+            pid_t reaped = -1;
+            while ((reaped = ::waitpid(pid_, &status_, 0)) < 0 && errno == EINTR) {
+            }
+            if (reaped != pid_) {
+                status_ = kNoStatus;
             }
             pid_ = 0;
         }
@@ -194,9 +201,12 @@ class ChildProgram {
     }
 
   private:
+    // A status that no exit leaves: the program's end was not learnt.
+    static constexpr int kNoStatus = -1;
+
     pid_t pid_ = 0;
     bool started_ = false;
-    int status_ = 0;
+    int status_ = kNoStatus;
 };
 
 // Runs a program to its end (see ChildProgram); true when it exits with status 0.

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <string>
 #include <thread>
 
@@ -46,6 +47,23 @@ TEST(ChildProgram, StopEndsAProgramThatRuns) {
     EXPECT_FALSE(program.Running());
     EXPECT_EQ(program.Pid(), 0);
     EXPECT_EQ(program.Wait(), -1);  // ended by its signal
+}
+
+// Where the program's end cannot be learnt (its child reaped by the system, as when SIGCHLD is
+// ignored), it is not told as an exit with status 0.
+TEST(ChildProgram, AnEndThatCannotBeLearntIsNoSuccess) {
+    const common::testing::TempFolder folder("child_program");
+    const std::string log = (folder.path() / "log").string();
+    const std::string answer = common::testing::run_in_child([&log] {
+        ::signal(SIGCHLD, SIG_IGN);
+        const bool failed = common::testing::run_program({"sh", "-c", "exit 3"}, log);
+        common::testing::ChildProgram program({"sh", "-c", "exit 3"}, log);
+        while (program.Running()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return std::string(failed ? "success " : "failure ") + std::to_string(program.Wait());
+    });
+    EXPECT_EQ(answer, "failure -1");
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ Decimal FromScientific(std::string_view scientific) {
     decimal.negative = scientific.front() == '-';
     const std::size_t e_pos = scientific.find('e');
     for (char c : scientific.substr(0, e_pos)) {
-        if (c >= '0' && c <= '9') {
+        if (is_digit(c)) {
             decimal.digits += c;
         }
     }

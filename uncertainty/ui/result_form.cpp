@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyle>
 #include <algorithm>
 
 #include "platform/window/screen_room.h"
@@ -185,9 +186,14 @@ void TResultF::FitToFrames() {
         scroll->setObjectName("ScrollBox1");
         scroll->setFrameShape(QFrame::NoFrame);
         scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        scroll->setGeometry(0, 0, width(), Panel1->height());
+        // The sideways bar takes its room below the panel, not from the panel's last row; the
+        // buttons move down by as much.
+        const int bar = scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll);
+        scroll->setGeometry(0, 0, width(), Panel1->height() + bar);
         scroll->setWidget(Panel1);
         scroll->show();
+        Panel2->move(Panel2->x(), scroll->geometry().bottom() + 1);
+        resize(width(), std::max(height(), Panel2->geometry().bottom() + 1));
     }
 }
 

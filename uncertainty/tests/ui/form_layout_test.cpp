@@ -228,6 +228,16 @@ TEST_F(FormLayout, TheResultFormWidensInsideTheScreen) {
             EXPECT_EQ(scroll->widget(), result->Panel1);
             platform::testing::settle(result);
             EXPECT_GE(scroll->horizontalScrollBar()->maximum(), frames_right - result->width());
+            // The sideways bar stands below the panel: no frame's lower edge goes under it.
+            ASSERT_TRUE(scroll->horizontalScrollBar()->isVisible());
+            for (const QFrame* bevel : result->Panel1->findChildren<QFrame*>()) {
+                if (bevel->objectName().startsWith("Bevel") && bevel->isVisibleTo(result)) {
+                    EXPECT_LT(bevel->geometry().bottom(), scroll->viewport()->height())
+                        << bevel->objectName().toStdString();
+                }
+            }
+            EXPECT_LE(result->Panel2->y(), result->height() - result->Panel2->height());
+            EXPECT_GE(result->Panel2->y(), scroll->geometry().bottom() + 1);
             result->hide();
         }
     }
