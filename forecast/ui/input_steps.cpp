@@ -35,9 +35,6 @@ void store_field(Dialog& dialog, int id, int input, int k) {
     }
 }
 
-// The texts of a dialog's edit fields as the designer left them, by id.
-using FieldTexts = std::map<int, std::string>;
-
 // A refused entry: the dialog opens again on the refused value's field, every field showing the
 // text typed there, not the stored value in its field format.
 struct Refusal {
@@ -124,26 +121,6 @@ void accept_base_values() {
     CONFIRM_VALUES();
 }
 
-// The range check, with the texts of the dialog whose values it checks.
-void check_input_ranges(FieldTexts typed) {
-    ForecastState& s = state();
-    // A refusal shows the same dialog again with the values as typed, as often as needed; a loop
-    // rather than a call back into the entry routine, so refusals do not pile up on the stack.
-    while (const std::optional<ValueCell> refused =
-               first_refused_value(s.ParamValues, s.ValuesEntered)) {
-        app().frame.message_box("Некоторые элементы могут быть за пределами \rдопустимых значений",
-                                "Неверный ввод");
-        const Refusal again{*refused, std::move(typed)};
-        typed =
-            s.ValuesEntered == 1 ? run_base_values_dialog(&again) : run_variations_dialog(&again);
-    }
-    if (s.ValuesEntered == 8) {
-        CHOOSE_VARIED_INPUT();
-    } else if (s.ValuesEntered == 1) {
-        accept_base_values();
-    }
-}
-
 }  // namespace
 
 std::optional<VariationCell> variation_cell(int id) {
@@ -224,7 +201,7 @@ void ON_PLACEMENT_CRITERION(Dialog& dialog, int id, CallbackKind) {
 }
 
 void ENTER_BASE_VALUES() {
-    check_input_ranges(run_base_values_dialog());
+    CHECK_INPUT_RANGES(run_base_values_dialog());
 }
 
 void FILTER_NUMERIC_FIELD(Dialog& dialog, int id, CallbackKind) {
@@ -233,8 +210,23 @@ void FILTER_NUMERIC_FIELD(Dialog& dialog, int id, CallbackKind) {
     }
 }
 
-void CHECK_INPUT_RANGES() {
-    check_input_ranges({});
+void CHECK_INPUT_RANGES(FieldTexts typed) {
+    ForecastState& s = state();
+    // A refusal shows the same dialog again with the values as typed, as often as needed; a loop
+    // rather than a call back into the entry routine, so refusals do not pile up on the stack.
+    while (const std::optional<ValueCell> refused =
+               first_refused_value(s.ParamValues, s.ValuesEntered)) {
+        app().frame.message_box("Некоторые элементы могут быть за пределами \rдопустимых значений",
+                                "Неверный ввод");
+        const Refusal again{*refused, std::move(typed)};
+        typed =
+            s.ValuesEntered == 1 ? run_base_values_dialog(&again) : run_variations_dialog(&again);
+    }
+    if (s.ValuesEntered == 8) {
+        CHOOSE_VARIED_INPUT();
+    } else if (s.ValuesEntered == 1) {
+        accept_base_values();
+    }
 }
 
 void CONFIRM_VALUES() {
@@ -262,7 +254,7 @@ void ENTER_VARIATIONS() {
     if (state().ValuesEntered == 0) {
         return;
     }
-    check_input_ranges(run_variations_dialog());
+    CHECK_INPUT_RANGES(run_variations_dialog());
 }
 
 void FILTER_VARIATION_FIELD(Dialog& dialog, int id, CallbackKind) {

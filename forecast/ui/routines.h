@@ -2,7 +2,13 @@
 // The menu routines of the forecasting program and the routines they chain into. Each runs on the
 // user-interface thread with the program-wide state of app(), one at a time.
 
+#include <map>
+#include <string>
+
 namespace forecast::ui {
+
+// The texts of a dialog's edit fields as the designer left them, by control id.
+using FieldTexts = std::map<int, std::string>;
 
 // Start-up: builds the menu bar (see menu_bar.h) and dresses the main window.
 bool INITIALSETTINGS();
@@ -14,7 +20,9 @@ void SHOW_ABOUT();
 // "&Ввод данных": settings, base values, range check, forecast, confirmation.
 void ENTER_MODULE_SETTINGS();
 void ENTER_BASE_VALUES();
-void CHECK_INPUT_RANGES();
+// The range check of the values the last input dialog stored; a refusal shows that dialog again
+// with `typed`, the texts as the designer typed them.
+void CHECK_INPUT_RANGES(FieldTexts typed);
 void CONFIRM_VALUES();
 
 // "&Оценка взаимосвязи" and "&Другие зависимости".
