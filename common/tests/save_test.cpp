@@ -571,14 +571,33 @@ TEST_F(Save, WithoutRandomNumbersEveryTryTakesANameOfItsOwn) {
     EXPECT_NE(temporaries[0], temporaries[1]);
     EXPECT_NE(temporaries[1], temporaries[2]);
     EXPECT_NE(temporaries[0], temporaries[2]);
-    for (const std::string& name : temporaries) {
+    // The three tries were counted one after another, so the next two names are known: another
+    // program holding them makes the save step past both, and neither file is touched.
+    const auto next = [](std::string name) {
+        static const std::string letters =
+            "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+        for (std::size_t i = std::string(".tarvo").size(); i < name.size(); ++i) {
+            const std::size_t digit = letters.find(name[i]);
+            name[i] = letters[(digit + 1) % letters.size()];
+            if (digit + 1 < letters.size()) {
+                break;
+            }
+        }
+        return name;
+    };
+    const std::vector<std::string> taken{next(temporaries[2]), next(next(temporaries[2]))};
+    for (const std::string& name : taken) {
         put(dir / name, "another program's\r\n");
     }
+    temporaries.clear();
     const common::WriteOutcome outcome = common::write_file_atomic(file, "last\r\n");
     EXPECT_TRUE(outcome.ok()) << common::save_failure_text(outcome);
     EXPECT_EQ(common::read_file(file), "last\r\n");
-    EXPECT_EQ(common::read_file(dir / temporaries[0]), "another program's\r\n");
-    EXPECT_EQ(entries(dir), 4);
+    for (const std::string& name : taken) {
+        EXPECT_EQ(common::read_file(dir / name), "another program's\r\n");
+    }
+    ASSERT_EQ(temporaries.size(), 3u);  // both taken names and the one the save wrote
+    EXPECT_EQ(entries(dir), 3);
 }
 
 // ---- Links ----
