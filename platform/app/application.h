@@ -14,11 +14,8 @@ bool UseRussianQtTexts();
 // The plain icon of the suite, drawn at run time: a module board with one chip on it.
 QIcon ProgramIcon();
 
-// The same icon, drawn only when a window first shows it, so the start does not wait for it.
-QIcon ProgramIconDrawnOnDemand();
-
-// All of the above, Qt's formats in Russian (user_locale.h) and F10 for the menu bar
-// (menu_keys.h), for a program's main.
+// All of the above, Qt's formats in Russian (user_locale.h), F10 for the menu bar (menu_keys.h)
+// and the standard icons made on demand (icon_on_demand.h), for a program's main.
 void SetUpProgram();
 
 }  // namespace platform

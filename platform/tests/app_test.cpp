@@ -218,20 +218,6 @@ TEST(RussianFileLists, SizesTypesAndDatesInRussianInColumnsWideEnough) {
     }
 }
 
-TEST(ProgramIcons, TheIconDrawnOnDemandIsTheProgramsIcon) {
-    const QIcon own = ProgramIcon();
-    const QIcon deferred = ProgramIconDrawnOnDemand();
-    EXPECT_FALSE(deferred.isNull());
-    EXPECT_EQ(deferred.availableSizes(), own.availableSizes());
-    for (const int size : {16, 20, 32, 64, 100}) {
-        EXPECT_EQ(deferred.actualSize(QSize(size, size)), own.actualSize(QSize(size, size)));
-        for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled}) {
-            EXPECT_EQ(deferred.pixmap(size, mode).toImage(), own.pixmap(size, mode).toImage())
-                << size;
-        }
-    }
-}
-
 TEST(ProgramIcons, EveryWindowCarriesTheProgramsIcon) {
     const QImage own = ProgramIcon().pixmap(32).toImage();
     ASSERT_FALSE(own.isNull());
