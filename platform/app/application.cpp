@@ -71,7 +71,8 @@ QIcon ProgramIcon() {
 void SetUpProgram() {
     UseRussianQtTexts();
     UseRussianQtFormats();
-    QApplication::setWindowIcon(ProgramIcon());
+    // X asks for every size as soon as a window shows; the offscreen platform asks for none.
+    QApplication::setWindowIcon(IconOnDemand(ProgramIcon));
     UseF10ForMenuBar();
     // Over the style that F10 set.
     UseStandardIconsOnDemand();

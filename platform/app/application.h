@@ -14,8 +14,9 @@ bool UseRussianQtTexts();
 // The plain icon of the suite, drawn at run time: a module board with one chip on it.
 QIcon ProgramIcon();
 
-// All of the above, Qt's formats in Russian (user_locale.h), F10 for the menu bar (menu_keys.h)
-// and the standard icons made on demand (icon_on_demand.h), for a program's main.
+// All of the above, the icon drawn when first asked for and the standard icons made so too
+// (icon_on_demand.h), Qt's formats in Russian (user_locale.h) and F10 for the menu bar
+// (menu_keys.h), for a program's main.
 void SetUpProgram();
 
 }  // namespace platform

@@ -15,7 +15,6 @@ namespace platform {
 
 namespace {
 
-// The icon MAKE returns, made at its first use; it then answers every question as that icon does.
 // Copies of the icon share what was made.
 class IconOnDemandEngine : public QIconEngine {
   public:
@@ -49,6 +48,14 @@ class IconOnDemandEngine : public QIconEngine {
     std::shared_ptr<std::optional<QIcon>> made_;
 };
 
+}  // namespace
+
+QIcon IconOnDemand(std::function<QIcon()> make) {
+    return QIcon(new IconOnDemandEngine(std::move(make)));
+}
+
+namespace {
+
 class StandardIconsOnDemand : public QProxyStyle {
   public:
     using QProxyStyle::QProxyStyle;
@@ -60,10 +67,10 @@ class StandardIconsOnDemand : public QProxyStyle {
         }
         QPointer<const QStyle> base = baseStyle();
         QPointer<const QWidget> owner = widget;
-        return QIcon(new IconOnDemandEngine([base, owner, icon] {
+        return IconOnDemand([base, owner, icon] {
             const QStyle* drawing = base ? base.data() : QApplication::style();
             return drawing->standardIcon(icon, nullptr, owner.data());
-        }));
+        });
     }
 };
 

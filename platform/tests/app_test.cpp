@@ -218,6 +218,20 @@ TEST(RussianFileLists, SizesTypesAndDatesInRussianInColumnsWideEnough) {
     }
 }
 
+TEST(ProgramIcons, TheIconSetUpIsTheProgramsIconInEverySizeAndMode) {
+    SetUpProgram();
+    const QIcon own = ProgramIcon();
+    const QIcon set = QApplication::windowIcon();
+    EXPECT_FALSE(set.isNull());
+    EXPECT_EQ(set.availableSizes(), own.availableSizes());
+    for (const int size : {16, 20, 32, 64, 100}) {
+        EXPECT_EQ(set.actualSize(QSize(size, size)), own.actualSize(QSize(size, size)));
+        for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled}) {
+            EXPECT_EQ(set.pixmap(size, mode).toImage(), own.pixmap(size, mode).toImage()) << size;
+        }
+    }
+}
+
 TEST(ProgramIcons, EveryWindowCarriesTheProgramsIcon) {
     const QImage own = ProgramIcon().pixmap(32).toImage();
     ASSERT_FALSE(own.isNull());

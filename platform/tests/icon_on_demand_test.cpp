@@ -21,16 +21,20 @@
 namespace platform {
 namespace {
 
-// A style that lists the standard icons asked of it.
+// The style the tests draw with.
+constexpr const char* kBase = "Fusion";
+
+// That style, listing the standard icons asked of it.
 class CountingStyle : public QProxyStyle {
   public:
-    using QProxyStyle::QProxyStyle;
+    mutable std::vector<StandardPixmap> made;
+
+    CountingStyle() : QProxyStyle(QStyleFactory::create(kBase)) {}
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
                        const QWidget* widget) const override {
         made.push_back(icon);
-        return QProxyStyle::standardIcon(icon, option, widget);
+        return baseStyle()->standardIcon(icon, option, widget);
     }
-    mutable std::vector<StandardPixmap> made;
 };
 
 // The application's style for one test: a counting style with the standard icons made on demand
@@ -42,14 +46,13 @@ class StandardIcons : public ::testing::Test {
         before = QApplication::style();
         // Kept from deletion while another style is set.
         before->setParent(nullptr);
-        counting = new CountingStyle(QStyleFactory::create(kBase));
+        counting = new CountingStyle;
         QApplication::setStyle(counting);
         UseStandardIconsOnDemand();
         ASSERT_NE(QApplication::style(), counting);
     }
     void TearDown() override { QApplication::setStyle(before); }
 
-    static constexpr const char* kBase = "Fusion";
     QStyle* before = nullptr;
     CountingStyle* counting = nullptr;
 };
