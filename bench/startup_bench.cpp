@@ -3,9 +3,10 @@
 // out, and a separate program that links only Qt Widgets and shows one main window with one menu.
 // Every sample is a fresh process, the program's and the bare one's alternating, timed from the
 // start to the first top-level window painted (a preloaded probe ends the process there). They run
-// under the offscreen platform and, where Xvfb is installed, under a virtual X server too; each
-// program should take at most 1.2 times the bare window, and the ratios of the medians are printed
-// after the runs, beside the ratio of the processor times, which a busy machine disturbs less.
+// under a virtual X server of the benchmark's own where Xvfb is installed, as designers meet them,
+// and then under the offscreen platform; each program should take at most 1.2 times the bare
+// window, and the ratios of the medians are printed after the runs, beside the ratio of the
+// processor times, which a busy machine disturbs less.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -20,6 +21,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -157,18 +159,52 @@ Sample TimeStart(const Workspace& workspace, const Executable& exe,
             seconds(usage.ru_utime) + seconds(usage.ru_stime)};
 }
 
-// A virtual X server for the runs under X, stopped at the end; none where Xvfb is not installed.
+// The display numbers the benchmark's own X server tries, one after another, when none is given:
+// from :50 on, past those of desktops and of forwarded sessions; a display in use is passed over.
+constexpr int kFirstDisplay = 50;
+constexpr int kDisplaysTried = 50;
+
+// A virtual X server of the benchmark's own for the runs under X, on the display number that
+// TARVO_BENCH_DISPLAY gives or on the first free one from kFirstDisplay, stopped at the end; none
+// where Xvfb is not installed or no display could be had. It does not reset when its last client
+// leaves, so no sample waits for the reset after the one before.
 class VirtualDisplay {
   public:
     VirtualDisplay() {
-        int fds[2];
-        if (pipe(fds) != 0) {
+        if (const char* given = std::getenv("TARVO_BENCH_DISPLAY"); given != nullptr && *given) {
+            const char* digits = given[0] == ':' ? given + 1 : given;
+            char* end = nullptr;
+            const long number = std::strtol(digits, &end, 10);
+            if (end == digits || *end != '\0' || number < 0 || number > 65535) {
+                std::printf("TARVO_BENCH_DISPLAY=%s names no display number.\n", given);
+            } else if (!Start(static_cast<int>(number))) {
+                std::printf("No X server could be started on display :%ld.\n", number);
+            }
             return;
         }
-        const std::string fd = std::to_string(fds[1]);
-        std::string xvfb = "Xvfb";
-        std::vector<std::string> args = {xvfb, "-displayfd",   fd,          "-screen",
-                                         "0",  "1280x1024x24", "-nolisten", "tcp"};
+        for (int number = kFirstDisplay; number < kFirstDisplay + kDisplaysTried; ++number) {
+            if (Start(number)) {
+                return;
+            }
+        }
+        std::printf("No free display from :%d to :%d.\n", kFirstDisplay,
+                    kFirstDisplay + kDisplaysTried - 1);
+    }
+    ~VirtualDisplay() { Stop(); }
+    const std::optional<std::string>& display() const { return display_; }
+
+  private:
+    // False when the server did not start there, a server already holding that display.
+    bool Start(int number) {
+        int fds[2];
+        if (pipe(fds) != 0) {
+            return false;
+        }
+        std::vector<std::string> args = {"Xvfb",       ":" + std::to_string(number),
+                                         "-displayfd", std::to_string(fds[1]),
+                                         "-noreset",   "-screen",
+                                         "0",          "1280x1024x24",
+                                         "-nolisten",  "tcp"};
         std::vector<char*> argv;
         for (std::string& arg : args) {
             argv.push_back(arg.data());
@@ -184,25 +220,23 @@ class VirtualDisplay {
         if (spawned != 0) {
             pid_ = 0;
             close(fds[0]);
-            return;
+            return false;
         }
-        // The server writes its display number once it accepts clients.
-        std::string number;
+        // The server writes its display number once it accepts clients; one that cannot have the
+        // display ends without writing it.
+        std::string written;
         char c = 0;
         while (read(fds[0], &c, 1) == 1 && c != '\n') {
-            number += c;
+            written += c;
         }
         close(fds[0]);
-        if (number.empty()) {
+        if (written != std::to_string(number)) {
             Stop();
-            return;
+            return false;
         }
-        display_ = ":" + number;
+        display_ = ":" + written;
+        return true;
     }
-    ~VirtualDisplay() { Stop(); }
-    const std::optional<std::string>& display() const { return display_; }
-
-  private:
     void Stop() {
         if (pid_ > 0) {
             kill(pid_, SIGTERM);
@@ -278,14 +312,16 @@ int main(int argc, char** argv) {
 
     const Workspace workspace;
     const VirtualDisplay x_server;
-    std::vector<std::pair<std::string, std::vector<std::string>>> platforms = {
-        {"offscreen", ChildEnvironment({"QT_QPA_PLATFORM=offscreen"})}};
+    // Under X first, as designers run the programs; offscreen as the second figure.
+    std::vector<std::pair<std::string, std::vector<std::string>>> platforms;
     if (x_server.display()) {
         platforms.push_back(
             {"xvfb", ChildEnvironment({"QT_QPA_PLATFORM=xcb", "DISPLAY=" + *x_server.display()})});
+        std::printf("Under X on display %s.\n", x_server.display()->c_str());
     } else {
-        std::printf("Xvfb is not installed: the start under X is not measured.\n");
+        std::printf("No X server of its own: the start under X is not measured.\n");
     }
+    platforms.push_back({"offscreen", ChildEnvironment({"QT_QPA_PLATFORM=offscreen"})});
     std::vector<std::string> names;
     for (const auto& [platform, env] : platforms) {
         for (const Executable& program : kPrograms) {

@@ -13,7 +13,6 @@
 #include <QPixmap>
 #include <QTranslator>
 #include <array>
-#include <memory>
 
 namespace platform {
 
@@ -71,41 +70,15 @@ QIcon ProgramIcon() {
     return icon;
 }
 
-// The program's icon drawn when a window first asks for it, not while the program starts, and
-// only in the size asked for; it answers every question with what ProgramIcon() answers.
-QIcon ProgramIconDrawnOnDemand() {
-    auto icons = std::make_shared<std::array<QIcon, kIconSizes.size()>>();
-    QList<QSize> sizes;
-    for (const int size : kIconSizes) {
-        sizes.append(QSize(size, size));
-    }
-    return IconOnDemand(
-        [icons](const QSize& request) -> const QIcon& {
-            // The one drawn size that an icon of every size picks for a request: the smallest
-            // that covers it, or the largest; an icon of that size alone then scales it exactly
-            // as the whole icon does.
-            std::size_t pick = kIconSizes.size() - 1;
-            for (std::size_t i = 0; i < kIconSizes.size(); ++i) {
-                if (kIconSizes[i] * kIconSizes[i] >= request.width() * request.height()) {
-                    pick = i;
-                    break;
-                }
-            }
-            QIcon& icon = (*icons)[pick];
-            if (icon.isNull()) {
-                icon.addPixmap(DrawIcon(kIconSizes[pick]));
-            }
-            return icon;
-        },
-        sizes);
-}
-
 void SetUpProgram() {
     SetFileSizeSignalAside();
     UseRussianQtTexts();
     UseRussianQtFormats();
-    QApplication::setWindowIcon(ProgramIconDrawnOnDemand());
+    // X asks for every size as soon as a window shows; the offscreen platform asks for none.
+    QApplication::setWindowIcon(IconOnDemand(ProgramIcon));
     UseF10ForMenuBar();
+    // Each over the style that F10 set.
+    UseStandardIconsOnDemand();
     ShowFocusAlways();
 }
 

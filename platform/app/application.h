@@ -15,12 +15,10 @@ bool UseRussianQtTexts();
 // The plain icon of the suite, drawn at run time: a module board with one chip on it.
 QIcon ProgramIcon();
 
-// The same icon, drawn only when a window first shows it, so the start does not wait for it.
-QIcon ProgramIconDrawnOnDemand();
-
-// All of the above, Qt's formats in Russian (user_locale.h), F10 for the menu bar (menu_keys.h),
-// a save at the file-size limit reported, not fatal (file_size_signal.h), and the focus shown from
-// the first paint (focus_marks.h), for a program's main.
+// All of the above, the icon drawn when first asked for and the standard icons made so too
+// (icon_on_demand.h), Qt's formats in Russian (user_locale.h), F10 for the menu bar
+// (menu_keys.h), a save at the file-size limit reported, not fatal (file_size_signal.h), and the
+// focus shown from the first paint (focus_marks.h), for a program's main.
 void SetUpProgram();
 
 }  // namespace platform

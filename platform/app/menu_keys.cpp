@@ -1,7 +1,5 @@
 #include "platform/app/menu_keys.h"
 
-#include "platform/app/icon_on_demand.h"
-
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMainWindow>
@@ -82,22 +80,6 @@ class SelectedMenuShown : public QProxyStyle {
             }
         }
         QProxyStyle::drawControl(element, option, painter, widget);
-    }
-
-    // A standard icon asked for without an option (the title bar buttons' of a child window, the
-    // actions of its system menu) is drawn by the base style when first shown, not when the window
-    // is made: the program's first window then does not wait for icons it does not show.
-    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
-                       const QWidget* widget) const override {
-        if (option != nullptr) {
-            return QProxyStyle::standardIcon(icon, option, widget);
-        }
-        QPointer<const QStyle> base = baseStyle();
-        QPointer<const QWidget> owner = widget;
-        return IconOnDemand([base, owner, icon] {
-            const QStyle* drawing = base ? base.data() : QApplication::style();
-            return drawing->standardIcon(icon, nullptr, owner.data());
-        });
     }
 };
 

@@ -226,16 +226,16 @@ TEST(RussianFileLists, SizesTypesAndDatesInRussianInColumnsWideEnough) {
     }
 }
 
-TEST(ProgramIcons, TheIconDrawnOnDemandIsTheProgramsIcon) {
+TEST(ProgramIcons, TheIconSetUpIsTheProgramsIconInEverySizeAndMode) {
+    SetUpProgram();
     const QIcon own = ProgramIcon();
-    const QIcon deferred = ProgramIconDrawnOnDemand();
-    EXPECT_FALSE(deferred.isNull());
-    EXPECT_EQ(deferred.availableSizes(), own.availableSizes());
+    const QIcon set = QApplication::windowIcon();
+    EXPECT_FALSE(set.isNull());
+    EXPECT_EQ(set.availableSizes(), own.availableSizes());
     for (const int size : {16, 20, 32, 64, 100}) {
-        EXPECT_EQ(deferred.actualSize(QSize(size, size)), own.actualSize(QSize(size, size)));
+        EXPECT_EQ(set.actualSize(QSize(size, size)), own.actualSize(QSize(size, size)));
         for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled}) {
-            EXPECT_EQ(deferred.pixmap(size, mode).toImage(), own.pixmap(size, mode).toImage())
-                << size;
+            EXPECT_EQ(set.pixmap(size, mode).toImage(), own.pixmap(size, mode).toImage()) << size;
         }
     }
 }

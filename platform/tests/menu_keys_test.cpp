@@ -9,9 +9,6 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QProxyStyle>
-#include <QStyle>
-#include <QStyleFactory>
 #include <QTest>
 #include <memory>
 
@@ -164,44 +161,6 @@ TEST(FrameMenus, F10SelectsTheFrameMenuBar) {
     press(Qt::Key_Return);
     QTest::qWait(20);
     EXPECT_EQ(ran, 11);
-}
-
-}  // namespace
-}  // namespace platform
-
-namespace platform {
-namespace {
-
-// Icons asked for without an option are made at their first use, and then are the base style's.
-TEST(ProgramStyle, StandardIconsShowAsTheBaseStyleDrawsThem) {
-    testing::application();
-    UseF10ForMenuBar();
-    const auto* program = qobject_cast<const QProxyStyle*>(QApplication::style());
-    ASSERT_NE(program, nullptr);
-    // The style the program's layers stand on (the focus marks may lie over this one).
-    const QStyle* named = program->baseStyle();
-    while (const auto* layer = qobject_cast<const QProxyStyle*>(named)) {
-        named = layer->baseStyle();
-    }
-    std::unique_ptr<QStyle> base(QStyleFactory::create(named->name()));
-    ASSERT_NE(base, nullptr);
-    for (const QStyle::StandardPixmap icon :
-         {QStyle::SP_TitleBarNormalButton, QStyle::SP_TitleBarMinButton,
-          QStyle::SP_TitleBarMaxButton, QStyle::SP_TitleBarCloseButton,
-          QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_DialogOkButton}) {
-        const QIcon shown = QApplication::style()->standardIcon(icon);
-        const QIcon drawn = base->standardIcon(icon);
-        EXPECT_EQ(shown.isNull(), drawn.isNull()) << icon;
-        EXPECT_EQ(shown.availableSizes(), drawn.availableSizes()) << icon;
-        for (const int size : {16, 24, 32}) {
-            EXPECT_EQ(shown.actualSize(QSize(size, size)), drawn.actualSize(QSize(size, size)))
-                << icon;
-            for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled}) {
-                EXPECT_EQ(shown.pixmap(size, mode).toImage(), drawn.pixmap(size, mode).toImage())
-                    << icon << " " << size;
-            }
-        }
-    }
 }
 
 }  // namespace
