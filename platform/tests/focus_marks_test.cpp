@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/app/application.h"
 #include "platform/app/menu_keys.h"
 #include "platform/dialogs/dialog.h"
 #include "platform/forms/combo_box.h"
@@ -78,6 +79,28 @@ TEST_F(FocusShown, TheFirstFocusAndTheFocusedDefaultButtonShowInEveryKindOfContr
         EXPECT_TRUE(ShownAsItComesUp([&] { dialog.run(); }, [&](QWidget*) { dialog.close(0); }))
             << kind;
     }
+}
+
+// The program's own set-up lays the focus marks over the standard icons made on demand and the F10
+// style: stacked so, the focus still shows.
+TEST(ProgramSetUpFocus, TheFocusShowsUnderTheProgramsWholeStyle) {
+    testing::application();
+    SetUpProgram();
+    QWidget owner;
+    owner.resize(600, 400);
+    owner.show();
+    DialogModule module;
+    module.set_owner(&owner);
+    DialogResource resource;
+    resource.number = 250;
+    resource.caption = "Сохранить";
+    resource.width = 160;
+    resource.height = 60;
+    resource.controls = {{1164, ControlKind::CheckBox, "Сохранить", {5, 5, 80, 10}},
+                         {1, ControlKind::DefaultPushButton, "OK", {100, 40, 50, 14}}};
+    module.add(resource);
+    Dialog dialog(module, resource.number);
+    EXPECT_TRUE(ShownAsItComesUp([&] { dialog.run(); }, [&](QWidget*) { dialog.close(0); }));
 }
 
 // A list, a combo box and a text box of the forms, and a message box, whose OK alone has the
