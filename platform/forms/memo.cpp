@@ -36,6 +36,13 @@ Memo::Memo(const QString& name, QWidget* parent) : QPlainTextEdit(parent) {
     setReadOnly(true);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // Wrapped at the box's width, the text may still be reckoned a few pixels wider than the box;
+    // scrolled sideways by them, every line would lose its first letters. So it never scrolls.
+    connect(horizontalScrollBar(), &QScrollBar::rangeChanged, this, [this](int, int maximum) {
+        if (maximum > 0 && lineWrapMode() == QPlainTextEdit::WidgetWidth) {
+            horizontalScrollBar()->setRange(0, 0);
+        }
+    });
     QFont font("Courier New");
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QChartView>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
@@ -20,6 +21,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTest>
 #include <algorithm>
 
 #include "common/cp1251.h"
@@ -167,6 +169,22 @@ TEST_F(FormLayout, TheLongestValueTextsShowWhole) {
     EXPECT_EQ(common::utf8_length(lines[lines.size() - 4]), 7u + 11u * 9u);
     auto* screen = new TScreenF(program, run.main);
     EXPECT_TRUE(Readable(screen));
+}
+
+// The about text wraps at its box's width, so nothing of it lies sideways: no sideways bar shows,
+// and the cursor taken to the end of each of its first lines (the widest among them) leaves the
+// text where it is, every line's first letters in sight.
+TEST_F(FormLayout, TheAboutTextWrapsInsideItsBox) {
+    auto* about = new TAboutF(program, run.main);
+    platform::testing::settle(about);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(about->Memo1->horizontalScrollBar()->isVisible());
+    for (int line = 1; line <= 10; ++line) {
+        QTest::keyClick(about->Memo1, Qt::Key_End);
+        EXPECT_EQ(about->Memo1->horizontalScrollBar()->value(), 0) << "line " << line;
+        QTest::keyClick(about->Memo1, Qt::Key_Down);
+    }
+    about->hide();
 }
 
 // Shown as on screen: the window's frame inside the screen's available area.
