@@ -160,7 +160,6 @@ void FollowStep(Program& program, QWidget* form, const StepOutcome& outcome) {
             OpenStep(program, form, message, form, program.ExpertF);
             break;
         case NextStep::OpenResult:
-            form->close();
             DecideAndShowResult(program, form, message);
             break;
     }

@@ -207,15 +207,16 @@ void TResultF::Button2Click() {
     }
 }
 
-void DecideAndShowResult(Program& program, QWidget* owner, const StepMessage* message) {
+void DecideAndShowResult(Program& program, QWidget* experts, const StepMessage* message) {
     const DecisionOutcome outcome =
         RunDecision(program.state, program.report_path, program.separator);
     if (!outcome.computed) {
         ShowFailure(program.Form1, outcome.failure);
         return;
     }
+    experts->close();
     if (message != nullptr) {
-        ShowStepMessage(owner, *message);
+        ShowStepMessage(experts, *message);
     }
     if (outcome.menu_enabled) {
         TForm1* main = program.Form1;
@@ -223,7 +224,7 @@ void DecideAndShowResult(Program& program, QWidget* owner, const StepMessage* me
         main->N9->setEnabled(true);
         main->N10->setEnabled(true);
     }
-    OpenStep(program, nullptr, nullptr, owner, program.ResultF, outcome.texts);
+    OpenStep(program, nullptr, nullptr, experts, program.ResultF, outcome.texts);
 }
 
 }  // namespace uncertainty

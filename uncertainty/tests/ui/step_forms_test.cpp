@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <filesystem>
 
 #include "common/text_file.h"
 
@@ -232,7 +233,9 @@ TEST_F(StepForms, AFailedDecisionShowsItsErrorOverTheMainFormAndChangesNothing) 
     EXPECT_TRUE(earlier.isNull());
     EXPECT_TRUE(program.ResultF.isNull());
     EXPECT_TRUE(run.main->findChildren<TResultF*>().isEmpty());
-    EXPECT_TRUE(program.ExpertF.isNull());
+    // The experts' form stays, with the opinion entered.
+    ASSERT_FALSE(program.ExpertF.isNull());
+    EXPECT_TRUE(program.ExpertF->isVisible());
     EXPECT_EQ(common::read_file(folder.path() / "znach2.txt"), report);
     EXPECT_TRUE(run.main->N9->isEnabled());
     EXPECT_EQ(program.state.ChosenX, 1);
@@ -257,6 +260,22 @@ TEST_F(StepForms, AReportThatCannotBeWrittenIsReportedAndShowsNoResult) {
     EXPECT_EQ(program.state.ResultReady, 0);
     EXPECT_FALSE(run.main->N8->menuAction()->isEnabled());
     EXPECT_FALSE(run.main->N10->isEnabled());
+
+    // Nothing the experts entered is lost: their form stays open, and once the folder is there
+    // its press runs the decision again, with the one opinion, not a second.
+    ASSERT_FALSE(program.ExpertF.isNull());
+    EXPECT_TRUE(program.ExpertF->isVisible());
+    std::filesystem::create_directory(folder.path() / "missing");
+    boxes.clear_seen();
+    const auto opinions = program.state.SlotCount;
+    experts->Button1->click();
+    // The expert's one opinion and the four rules' opinions on the one ticked output.
+    EXPECT_EQ(program.state.SlotCount, opinions + 4);
+    EXPECT_EQ(program.state.ResultReady, 1);
+    EXPECT_NE(program.ResultF, nullptr);
+    EXPECT_TRUE(common::read_file(program.report_path).has_value());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(program.ExpertF.isNull());
 }
 
 TEST_F(StepForms, ViaCountsWithoutAPositiveDenominatorStopTheDecision) {
