@@ -147,9 +147,12 @@ std::string ScientificText(long double value, int digits, std::string_view separ
 // `text`, the number text of `value`, in `width` characters: cut as the report cuts, unless the
 // cut would drop a digit of the whole part or the exponent. A whole part wider than the width
 // stands alone, rounded to a whole number; a scientific text keeps its exponent and gives up
-// mantissa digits, rounding, down to three.
+// mantissa digits, rounding, down to three. The texts of zero, infinity and NaN are cut.
 std::string FitText(const std::string& text, long double value, std::size_t width,
                     std::string_view separator) {
+    if (!std::isfinite(value) || value == 0) {
+        return std::string(common::utf8_first(text, width));
+    }
     if (common::utf8_length(text) <= width) {
         return text;
     }
@@ -178,16 +181,10 @@ std::string FitText(const std::string& text, long double value, std::size_t widt
 }  // namespace
 
 std::string NumberTextIn(long double value, std::size_t width, std::string_view separator) {
-    if (!std::isfinite(value) || value == 0) {
-        return std::string(common::utf8_first(GeneralNumberText(value, separator), width));
-    }
     return FitText(GeneralNumberText(value, separator), value, width, separator);
 }
 
 std::string TypedNumberTextIn(float value, std::size_t width, std::string_view separator) {
-    if (!std::isfinite(value) || value == 0) {
-        return std::string(common::utf8_first(TypedNumberText(value, separator), width));
-    }
     return FitText(TypedNumberText(value, separator), value, width, separator);
 }
 

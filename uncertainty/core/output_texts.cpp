@@ -1,7 +1,11 @@
 #include "uncertainty/core/output_texts.h"
 
+#include <algorithm>
+
 #include "common/cp1251.h"
 #include "common/text_file.h"
+#include "common/utf8.h"
+#include "uncertainty/core/report.h"
 
 namespace uncertainty {
 
@@ -36,6 +40,22 @@ std::vector<std::string> ReportLinesOf(std::string_view bytes) {
         lines.push_back(utf8.substr(start));
     }
     return lines;
+}
+
+std::string ReportScreenText(const std::vector<std::string>& lines) {
+    std::string text = common::join_crlf_lines(lines);
+    if (!text.empty()) {
+        text.resize(text.size() - 2);
+    }
+    return text;
+}
+
+int ReportScreenColumns(const std::vector<std::string>& lines) {
+    std::size_t widest = kReportColumns;
+    for (const std::string& line : lines) {
+        widest = std::max(widest, common::utf8_length(line));
+    }
+    return static_cast<int>(widest);
 }
 
 std::string CannotOpenReportText(const std::string& report_file) {

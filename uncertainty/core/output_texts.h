@@ -1,7 +1,7 @@
 #pragma once
 // Texts of the output step that do not depend on a window: the usage text of the about form, the
-// report as the screen view and the printer read it, the failure of a report that cannot be read,
-// the print job's name and the printer's line step.
+// report as the screen view and the printer read it and the width the screen view needs, the
+// failure of a report that cannot be read, the print job's name and the printer's line step.
 
 #include <array>
 #include <filesystem>
@@ -56,6 +56,13 @@ inline constexpr std::array<const char*, 14> kAboutLines = {
 std::optional<std::vector<std::string>> ReadReportLines(const std::filesystem::path& path);
 // The same for the file's bytes.
 std::vector<std::string> ReportLinesOf(std::string_view bytes);
+
+// The report as the screen view shows it: its lines joined by CR LF, with no empty line after
+// the last one.
+std::string ReportScreenText(const std::vector<std::string>& lines);
+// The characters across that the screen view needs: those of the widest line, and at least
+// kReportColumns.
+int ReportScreenColumns(const std::vector<std::string>& lines);
 
 // The failure of a report that cannot be read, naming the file.
 std::string CannotOpenReportText(const std::string& report_file);

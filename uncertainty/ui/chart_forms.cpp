@@ -150,16 +150,14 @@ void TInpgrfF::Button1Click() {
         // The tables now hold the refused or half-computed values: a selection or chart form of an
         // earlier study would chart them, and its charts would lead on to the decision.
         CloseFormsOfTheStudy(program_);
-    }
-    if (!outcome.failure.empty()) {
-        ShowFailure(this, outcome.failure);
-    } else if (!outcome.admitted && outcome.message) {
-        ShowStepMessage(this, *outcome.message);
-    }
-    if (outcome.refused) {
-        platform::FocusRefusedControl(Field(outcome.refused->k, outcome.refused->p));
-    }
-    if (!outcome.admitted) {
+        if (!outcome.failure.empty()) {
+            ShowFailure(this, outcome.failure);
+        } else if (outcome.message) {
+            ShowStepMessage(this, *outcome.message);
+        }
+        if (outcome.refused) {
+            platform::FocusRefusedControl(Field(outcome.refused->k, outcome.refused->p));
+        }
         return;
     }
     OpenStep(program_, this, nullptr, this, program_.SelGrfF);

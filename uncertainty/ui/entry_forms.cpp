@@ -63,6 +63,18 @@ platform::MaskEdit* MakeField(QWidget* form, const FieldRow& row, int label_x, i
     return field;
 }
 
+// After a refused press the field to correct takes the focus: the count, or the first value
+// outside its range.
+template <std::size_t N>
+void FocusRefusedField(const StepOutcome& outcome, platform::MaskEdit* count,
+                       const std::array<platform::MaskEdit*, N>& values) {
+    if (outcome.count_refused) {
+        platform::FocusRefusedControl(count);
+    } else if (outcome.refused_field >= 0) {
+        platform::FocusRefusedControl(values[static_cast<std::size_t>(outcome.refused_field)]);
+    }
+}
+
 }  // namespace
 
 // Module settings.
@@ -172,11 +184,7 @@ void TInputxF::Button1Click() {
     }
     Label9->setText(QString::number(entry_.XEntryIndex));
     FollowStep(program_, this, outcome);
-    if (outcome.count_refused) {
-        platform::FocusRefusedControl(MaskEdit1);
-    } else if (outcome.refused_field >= 0) {
-        platform::FocusRefusedControl(Values[static_cast<std::size_t>(outcome.refused_field)]);
-    }
+    FocusRefusedField(outcome, MaskEdit1, Values);
 }
 
 void TInputxF::Button2Click() {
@@ -217,11 +225,7 @@ void TInputy2F::Button2Click() {
     }
     Label20->setText(QString::number(entry_.YEntryIndex));
     FollowStep(program_, this, outcome);
-    if (outcome.count_refused) {
-        platform::FocusRefusedControl(MaskEdit1);
-    } else if (outcome.refused_field >= 0) {
-        platform::FocusRefusedControl(Values[static_cast<std::size_t>(outcome.refused_field)]);
-    }
+    FocusRefusedField(outcome, MaskEdit1, Values);
 }
 
 void TInputy2F::Button3Click() {

@@ -47,15 +47,12 @@ void TScreenF::PlaceControls(int columns) {
 }
 
 void TScreenF::FormCreate() {
-    const QString text = Utf8(ReportText(program_.report_path));
-    Memo1->SetText(text);
+    const std::vector<std::string> lines = ReadReport(program_.report_path);
+    Memo1->SetText(Utf8(ReportScreenText(lines)));
     // A report whose table columns grew for long values is wider than the usual widest line.
-    qsizetype widest = 0;
-    for (const QString& line : text.split("\r\n")) {
-        widest = std::max(widest, line.size());
-    }
-    if (widest > kReportColumns) {
-        PlaceControls(static_cast<int>(widest));
+    const int columns = ReportScreenColumns(lines);
+    if (columns > kReportColumns) {
+        PlaceControls(columns);
     }
 }
 

@@ -10,29 +10,12 @@
 
 namespace uncertainty {
 
-namespace {
-
 std::vector<std::string> ReadReport(const std::filesystem::path& report) {
     std::optional<std::vector<std::string>> lines = ReadReportLines(report);
     if (!lines) {
         throw std::runtime_error(CannotOpenReportText(report.string()));
     }
     return *std::move(lines);
-}
-
-}  // namespace
-
-std::string ReportText(const std::filesystem::path& report) {
-    std::string text;
-    for (const std::string& line : ReadReport(report)) {
-        text += line;
-        text += "\r\n";
-    }
-    // The text box shows no empty line after the last one.
-    if (!text.empty()) {
-        text.resize(text.size() - 2);
-    }
-    return text;
 }
 
 void PrintLines(platform::Printer& printer, const std::vector<std::string>& lines) {

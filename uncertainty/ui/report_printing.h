@@ -13,9 +13,8 @@ class Printer;
 
 namespace uncertainty {
 
-// The report's lines joined by CR LF, as the screen shows them; a report that cannot be read is a
-// failure naming the file.
-std::string ReportText(const std::filesystem::path& report);
+// The report's lines; a report that cannot be read is a failure naming the file.
+std::vector<std::string> ReadReport(const std::filesystem::path& report);
 
 // Draws the lines top down, a sixtieth of the page height apart, turning the page where the
 // report's page breaks fall.

@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
 #include <filesystem>
 #include <string>
 
 #include "algselect/core/import.h"
+#include "algselect/tests/ui/ui_test_support.h"
 #include "common/text_file.h"
 
 namespace algselect::testing {
@@ -20,21 +20,14 @@ inline std::string Fixture(const char* name) {
     return common::read_file(path).value_or("");
 }
 
+// The root is a ProgramFolder, so the current folder the program takes is put back after the test.
 class RunFolders {
   public:
-    RunFolders() : saved_(std::filesystem::current_path()) {
-        program_ = std::filesystem::path(root_.path().toStdString()) / "TARVO3_CAD" / "Run";
+    RunFolders() : program_(root_.path() / "TARVO3_CAD" / "Run") {
         for (std::string_view result : {kForecastResultPath, kUncertaintyResultPath}) {
             std::filesystem::create_directories((program_ / result).parent_path());
         }
     }
-    // The program makes its folder the current one; the test's is put back.
-    ~RunFolders() {
-        std::error_code error;
-        std::filesystem::current_path(saved_, error);
-    }
-    RunFolders(const RunFolders&) = delete;
-    RunFolders& operator=(const RunFolders&) = delete;
 
     const std::filesystem::path& program() const { return program_; }
 
@@ -50,9 +43,8 @@ class RunFolders {
     }
 
   private:
-    QTemporaryDir root_;
+    ProgramFolder root_;
     std::filesystem::path program_;
-    std::filesystem::path saved_;
 };
 
 }  // namespace algselect::testing

@@ -179,7 +179,7 @@ TEST_F(ReportFile, PointSeparatorAndIntegratedCircuit) {
     EXPECT_EQ(lines[25], "Вероятность успешной трассировки: 1,00");
     // No Q line: the empty line before the underscore line follows at once.
     EXPECT_EQ(lines[26], "");
-    EXPECT_EQ(lines[27], std::string(82, '_'));
+    EXPECT_EQ(lines[27], testing::kUnderscores);
     EXPECT_FALSE(ResultFormTexts(state, ".").QRowShown);
 }
 

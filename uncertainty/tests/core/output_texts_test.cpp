@@ -32,6 +32,21 @@ TEST(OutputTexts, ReportLinesSplitAtEveryLineEnd) {
     EXPECT_FALSE(ReadReportLines(path));
 }
 
+// The screen view: no line end after the last line; as wide as the widest line in characters
+// (a Cyrillic letter is one, though two bytes), never narrower than a payoff row of seven
+// combinations, 84 characters.
+TEST(OutputTexts, TheScreenViewJoinsTheLinesAndTakesTheWidestOne) {
+    EXPECT_EQ(ReportScreenText({"Где:", "", "b"}), "Где:\r\n\r\nb");
+    EXPECT_EQ(ReportScreenText({}), "");
+    std::string cyrillic;
+    for (int i = 0; i < 90; ++i) {
+        cyrillic += "Ж";
+    }
+    EXPECT_EQ(ReportScreenColumns({"Где:", cyrillic, std::string(86, 'x')}), 90);
+    EXPECT_EQ(ReportScreenColumns({"Где:", std::string(60, '_')}), 84);
+    EXPECT_EQ(ReportScreenColumns({}), 84);
+}
+
 TEST(OutputTexts, PrintLineStepIsASixtiethOfThePage) {
     EXPECT_EQ(PrintLineStep(6600), 110);
     EXPECT_EQ(PrintLineStep(6659), 110);

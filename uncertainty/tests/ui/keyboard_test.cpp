@@ -44,6 +44,7 @@ using platform::testing::press;
 using platform::testing::press_times;
 using platform::testing::tab_to;
 using platform::testing::type;
+using testing::Closed;
 
 // Enter on every message box, as the designer answers them.
 void AnswerByEnter(QWidget* modal) {
@@ -61,12 +62,6 @@ void ChooseRadio(platform::RadioGroup* group, int index) {
     const int from = group->ItemIndex();
     press_times(std::abs(index - from), index > from ? Qt::Key_Down : Qt::Key_Up);
     EXPECT_EQ(group->ItemIndex(), index);
-}
-
-// A closed form is hidden or already released.
-template <typename F>
-bool Closed(const QPointer<F>& form) {
-    return form == nullptr || !form->isVisible();
 }
 
 QRect Place(const QWidget* w) {

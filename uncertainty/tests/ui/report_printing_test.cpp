@@ -127,7 +127,7 @@ TEST_F(ReportPrinting, BlocksThatFitOnAPageAreNotCut) {
             lines.push_back("line " + std::to_string(lines.size()));
         }
     };
-    const auto separator = [&] { lines.insert(lines.end(), {"", std::string(82, '_'), ""}); };
+    const auto separator = [&] { lines.insert(lines.end(), {"", testing::kUnderscores, ""}); };
     block(50);
     separator();
     block(13);
