@@ -14,7 +14,7 @@ std::string value_text(const ParamValues& values, int input, int k) {
     if (is_real_input(input)) {
         return f_field(real_values(values, input)[k], 4, 2);
     }
-    return i_field_on_screen(int_values(values, input)[k], 2);
+    return i_field(int_values(values, input)[k], 2);
 }
 
 // "name = value" pairs of the inputs first..last other than the varied one, "; " between them.

@@ -112,7 +112,7 @@ std::vector<std::string> output_legend(const OutputWindow& w, const OutputSeries
     const std::string label = w.legend_label;
     auto pair = [&](int k) {
         const std::string value = is_integer_output(w.output)
-                                      ? i_field_on_screen(int_series(series, w.output)[k], 2)
+                                      ? i_field(int_series(series, w.output)[k], 2)
                                       : f_field(real_series(series, w.output)[k], 10, w.decimals);
         return label + std::to_string(k) + "=" + value;
     };

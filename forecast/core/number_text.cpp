@@ -26,9 +26,11 @@ bool increment_digits(std::string& digits) {
     return true;
 }
 
+// A text wider than its field widens the field: w asterisks would hide the value from the
+// designer and from every reader of the result files.
 std::string right_justify(const std::string& text, int w) {
-    if (static_cast<int>(text.size()) > w) {
-        return std::string(static_cast<std::size_t>(w), '*');
+    if (static_cast<int>(text.size()) >= w) {
+        return text;
     }
     return std::string(static_cast<std::size_t>(w) - text.size(), ' ') + text;
 }
@@ -42,7 +44,7 @@ std::string integer_digits(std::int64_t value) {
 }  // namespace
 
 std::string f_field(float x, int w, int d) {
-    if (!std::isfinite(x)) {
+    if (!std::isfinite(x)) {  // no value to read back, so no digits either
         return std::string(static_cast<std::size_t>(w), '*');
     }
     // The exact decimal expansion of the stored value, so that halves are found exactly: a float
@@ -86,14 +88,6 @@ std::string f_field(float x, int w, int d) {
 
 std::string i_field(std::int64_t value, int w) {
     return right_justify(integer_digits(value), w);
-}
-
-std::string i_field_on_screen(std::int64_t value, int w) {
-    const std::string digits = integer_digits(value);
-    if (static_cast<int>(digits.size()) >= w) {
-        return digits;
-    }
-    return right_justify(digits, w);
 }
 
 FreeFormRecord& FreeFormRecord::text(std::string_view item) {

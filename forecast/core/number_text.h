@@ -11,17 +11,13 @@
 
 namespace forecast {
 
-// A real as exactly w characters with d digits after the point, right-justified; at most seven
-// significant digits, further ones written as 0; w asterisks when it does not fit. A value that is
-// not finite does not fit any field.
+// A real as w characters with d digits after the point, right-justified; at most seven
+// significant digits, further ones written as 0. A text wider than w is given whole, so every
+// number reads back as its value; a value that is not finite, having none, is w asterisks.
 std::string f_field(float x, int w, int d);
 
-// An integer as exactly w characters, right-justified; w asterisks when it does not fit.
+// An integer as w characters, right-justified; a wider one is given whole.
 std::string i_field(std::int64_t value, int w);
-
-// The same for a window or dialog: a value too wide for its field is shown whole, so the designer
-// can still read it. Files keep the asterisks of i_field.
-std::string i_field_on_screen(std::int64_t value, int w);
 
 // The record an output statement without a format makes from its items: one leading blank, texts
 // as they stand, integers right-justified in 11 characters (12 after another number).
@@ -45,7 +41,7 @@ std::string fit_to_length(std::string_view utf8, std::size_t length);
 std::string trim_blanks(std::string_view text);
 
 // Trimmed value texts: an integer's digits with its sign; a real in an Fw.d field without the
-// blanks around it (".84", "453.", asterisks stay asterisks).
+// blanks around it (".84", "453."; a value that is not finite stays asterisks).
 std::string trimmed_int_text(std::int64_t value);
 std::string trimmed_real_text(float value, int w, int d);
 

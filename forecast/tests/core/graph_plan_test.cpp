@@ -152,6 +152,28 @@ TEST(GraphPlan, DetailedWindowTextsAtTheirPlaces) {
               " lcpx1=     10.39; lcpx2=     10.39; lcpx3=     10.39; lcpx4=     10.39");
 }
 
+// A module big enough for its Ssum (1968348160 as stored) to outgrow the F10.0 field: the field
+// widens to the value's seven digits and point, no asterisks.
+TEST(GraphPlan, ValuesTooWideForTheirFieldAreWrittenWhole) {
+    ForecastState s;
+    s.ModuleSettings.ModuleKind = 2;
+    s.ModuleInputs = initial_inputs();
+    s.ModuleInputs.B = 50;
+    s.ModuleInputs.nx = 40;
+    s.ModuleInputs.ny = 40;
+    for (int k = 1; k <= VALUE_COUNT; ++k) {
+        set_inputs_at(s.ParamValues, k, s.ModuleInputs);
+    }
+    COMPUTE_FORECAST(s);
+    set_series_at(s.OutputSeries, 1, s.ModuleOutputs);
+    s.ValuesEntered = 8;
+    s.VariedInput = IN_TX;
+    compute_series(s);
+    const GraphPlan plan = plan_detailed_graphs(s);
+    EXPECT_EQ(plan.windows[3].text_rows[2].text,
+              " Ssum1=1968348000.; Ssum2=1968348000.; Ssum3=1968348000.; Ssum4=1968348000.");
+}
+
 TEST(GraphPlan, GeneralWindowsHaveNoTicksAndNoTextRows) {
     const GraphPlan plan = plan_general_graphs(drawn_state(1));
     const WindowPlan& w = plan.windows[0];

@@ -20,25 +20,33 @@ TEST(NumberText, FixedFields) {
         {0.84f, 4, 2, " .84"},
         {1.0f, 4, 2, "1.00"},
         {0.125f, 4, 2, " .13"},  // an exact half goes away from zero
-        {10.5f, 4, 2, "****"},
+        {10.5f, 4, 2, "10.50"},  // too wide for its field: the field widens
         {10.392304f, 10, 2, "     10.39"},
         {1234567.89f, 10, 2, "1234568.00"},
-        {10000000.0f, 10, 2, "**********"},
+        {10000000.0f, 10, 2, "10000000.00"},
+        {12345678.9f, 10, 2, "12345680.00"},  // stored as 12345679, seven digits kept
+        {-1234567.0f, 10, 2, "-1234567.00"},
+        {1.0e10f, 10, 0, "10000000000."},
+        {123456789012.0f, 10, 0, "123456800000."},
+        {std::numeric_limits<float>::max(), 10, 2, "340282300000000000000000000000000000000.00"},
+        {12345.0f, 4, 2, "12345.00"},
         {453.34549f, 10, 0, "      453."},
         {0.3f, 10, 0, "        0."},
         {0.6f, 10, 0, "        1."},
         {0.5f, 5, 2, "  .50"},
-        {100.0f, 5, 2, "*****"},
+        {100.0f, 5, 2, "100.00"},
         {12345.678f, 10, 2, "  12345.68"},
         {123456.78f, 10, 2, " 123456.80"},
         {12345678.0f, 10, 0, " 12345680."},
         {-1.5f, 5, 2, "-1.50"},
         {-0.84f, 4, 2, "-.84"},
-        {9.999f, 4, 2, "****"},  // rounds to 10.00
+        {9.999f, 4, 2, "10.00"},  // rounding carries into a fifth character
         {9.994f, 4, 2, "9.99"},
         {0.0f, 4, 2, " .00"},
         {8217.3916f, 10, 0, "     8217."},
+        // No value to read back: these alone stay asterisks.
         {std::numeric_limits<float>::infinity(), 10, 2, "**********"},
+        {-std::numeric_limits<float>::infinity(), 10, 0, "**********"},
         {std::numeric_limits<float>::quiet_NaN(), 4, 2, "****"},
     };
     for (const Case& c : cases) {
@@ -49,15 +57,14 @@ TEST(NumberText, FixedFields) {
 TEST(NumberText, IntegerFields) {
     EXPECT_EQ(i_field(7, 2), " 7");
     EXPECT_EQ(i_field(12, 2), "12");
-    EXPECT_EQ(i_field(100, 2), "**");
     EXPECT_EQ(i_field(0, 1), "0");
     EXPECT_EQ(i_field(-5, 3), " -5");
-    EXPECT_EQ(i_field(-10, 2), "**");
     EXPECT_EQ(i_field(176, 8), "     176");
-    // On screen a value too wide for its field is shown whole.
-    EXPECT_EQ(i_field_on_screen(7, 2), " 7");
-    EXPECT_EQ(i_field_on_screen(100, 2), "100");
-    EXPECT_EQ(i_field_on_screen(123456, 2), "123456");
+    // Too wide for its field: the field widens to the whole number.
+    EXPECT_EQ(i_field(100, 2), "100");
+    EXPECT_EQ(i_field(-10, 2), "-10");
+    EXPECT_EQ(i_field(123456, 2), "123456");
+    EXPECT_EQ(i_field(-2147483648, 8), "-2147483648");
 }
 
 TEST(NumberText, FreeFormRecords) {
@@ -85,7 +92,9 @@ TEST(NumberText, TrimmedValueTexts) {
     EXPECT_EQ(trimmed_real_text(10.392304f, 10, 2), "10.39");
     EXPECT_EQ(trimmed_real_text(0.33f, 10, 2), ".33");
     EXPECT_EQ(trimmed_real_text(453.34549f, 10, 0), "453.");
-    EXPECT_EQ(trimmed_real_text(10.5f, 4, 2), "****");
+    EXPECT_EQ(trimmed_real_text(10.5f, 4, 2), "10.50");
+    EXPECT_EQ(trimmed_real_text(1.0e10f, 10, 0), "10000000000.");
+    EXPECT_EQ(trimmed_real_text(std::numeric_limits<float>::quiet_NaN(), 10, 2), "**********");
 }
 
 TEST(NumberText, FreeFormReadingOfIntegers) {

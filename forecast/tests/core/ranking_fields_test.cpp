@@ -29,6 +29,33 @@ TEST(RankingFields, ShowTheirVariablesInTheCriterionField) {
     EXPECT_FALSE(ranking_field(1164));
 }
 
+// A bound too wide for its field is shown whole; up to ten whole digits the first ten characters,
+// which an edited field is read from, still carry all of them, so the text reads back as the
+// value it shows.
+TEST(RankingFields, ABoundTooWideForItsFieldIsShownWholeAndReadsBack) {
+    RankingState state;
+    state.bounds[3].upper.real = 12345678.9f;    // Lsum, F10.2; stored as 12345679
+    state.bounds[5].lower.real = 1968348160.0f;  // Ssum, F10.0
+    const struct {
+        int id;
+        const char* text;
+        float read;
+    } cases[] = {
+        {1138, "12345680.00", 12345680.0f},
+        {1145, "1968348000.", 1968348000.0f},
+    };
+    for (const auto& c : cases) {
+        const RankingField field = *ranking_field(c.id);
+        EXPECT_EQ(ranking_field_text(state, field), c.text) << c.id;
+        RankingState edited = state;
+        store_ranking_field(edited, field, ranking_field_text(state, field));
+        const CriterionInterval& interval = edited.bounds[field.criterion - 1];
+        const CriterionValue& value =
+            field.role == RankingFieldRole::Lower ? interval.lower : interval.upper;
+        EXPECT_EQ(value.real, c.read) << c.id;
+    }
+}
+
 TEST(RankingFields, TypedTextsAreFilteredIntoTheirVariables) {
     RankingState state;
     const struct {
