@@ -1,11 +1,9 @@
 #include "forecast/ui/ranking_steps.h"
 
 #include <filesystem>
-#include <map>
 #include <optional>
 #include <span>
 #include <string>
-#include <vector>
 
 #include "common/text_file.h"
 #include "forecast/core/input_check.h"
@@ -60,30 +58,26 @@ void run_setting_choice(bool setting_opened) {
     dialog.run();
 }
 
-// A refused ranking input: the field to correct and the texts typed in its row's refused fields
-// (a priority alone, or both ends of an interval), which the dialog shows and reads again.
+// A refused ranking input: the field to correct and the texts typed in its refused fields, which
+// the dialog shows and reads again.
 struct RankingRefusal {
     int field_id = 0;
-    std::map<int, std::string> typed;
+    FieldTexts typed;
 };
 
-// The refused field of a check, with the texts the dialog closed with in the fields it names.
-RankingRefusal ranking_refusal(const RankingInputCheck& check,
-                               const std::map<int, std::string>& closed_with) {
-    const auto& row = kRankingFieldIds[static_cast<std::size_t>(check.refused_criterion - 1)];
+// The refused fields of a check, with the texts the dialog closed with in them.
+RankingRefusal ranking_refusal(const RankingInputCheck& check, const FieldTexts& closed_with) {
+    const RefusedFields fields = refused_fields(check);
     RankingRefusal refusal;
-    refusal.field_id = row[static_cast<std::size_t>(check.refused_role)];
-    const std::vector<int> ids = check.refused_role == RankingFieldRole::Priority
-                                     ? std::vector<int>{row[0]}
-                                     : std::vector<int>{row[1], row[2]};
-    for (const int id : ids) {
+    refusal.field_id = fields.corrected;
+    for (const int id : fields.as_typed) {
         refusal.typed[id] = closed_with.at(id);
     }
     return refusal;
 }
 
 // Dialog 116; returns the texts of its fields as the designer left them.
-std::map<int, std::string> run_ranking_dialog(const RankingRefusal* again) {
+FieldTexts run_ranking_dialog(const RankingRefusal* again) {
     RankingState& r = ranking();
     Dialog dialog(app().dialogs, kRankingDialog);
     for (const auto& ids : kRankingFieldIds) {
@@ -102,7 +96,7 @@ std::map<int, std::string> run_ranking_dialog(const RankingRefusal* again) {
     dialog.set_checked(kSaveBox, r.SaveSettingFlag);
     dialog.set_callback(kSaveBox, ON_RANKING_FIELD);
     dialog.run();
-    std::map<int, std::string> closed_with;
+    FieldTexts closed_with;
     for (const auto& ids : kRankingFieldIds) {
         for (const int id : ids) {
             closed_with[id] = dialog.text(id);
@@ -158,8 +152,7 @@ void RUN_RANKING() {
         if (r.ViewListFlag) {
             VIEW_SOLUTION_LIST();
         }
-        const std::map<int, std::string> closed_with =
-            run_ranking_dialog(refusal ? &*refusal : nullptr);
+        const FieldTexts closed_with = run_ranking_dialog(refusal ? &*refusal : nullptr);
 
         const RankingInputCheck check = VALIDATE_RANKING_INPUT(r.priority, r.bounds);
         if (!check.accepted) {

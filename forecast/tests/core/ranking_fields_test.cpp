@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace forecast {
 namespace {
 
@@ -27,6 +29,28 @@ TEST(RankingFields, ShowTheirVariablesInTheCriterionField) {
         EXPECT_EQ(ranking_field_text(state, *field), c.text) << c.id;
     }
     EXPECT_FALSE(ranking_field(1164));
+}
+
+// A refused priority comes back alone; a refused interval with both its ends, on the end refused.
+TEST(RankingFields, ARefusedInputNamesItsFieldAndTheFieldsShownAsTyped) {
+    const struct {
+        int criterion;
+        RankingFieldRole role;
+        int corrected;
+        std::vector<int> as_typed;
+    } cases[] = {
+        {2, RankingFieldRole::Priority, 1131, {1131}},
+        {2, RankingFieldRole::Lower, 1133, {1133, 1132}},
+        {5, RankingFieldRole::Upper, 1141, {1142, 1141}},
+    };
+    for (const auto& c : cases) {
+        RankingInputCheck check;
+        check.refused_criterion = c.criterion;
+        check.refused_role = c.role;
+        const RefusedFields fields = refused_fields(check);
+        EXPECT_EQ(fields.corrected, c.corrected) << c.criterion;
+        EXPECT_EQ(fields.as_typed, c.as_typed) << c.criterion;
+    }
 }
 
 TEST(RankingFields, TypedTextsAreFilteredIntoTheirVariables) {
