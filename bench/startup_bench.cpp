@@ -12,7 +12,6 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
-#include <stdlib.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -29,6 +28,8 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "common/testing/temp_folder.h"
 
 extern char** environ;
 
@@ -58,21 +59,12 @@ constexpr int kSamples = 30;
 class Workspace {
   public:
     Workspace() {
-        std::string pattern = (fs::temp_directory_path() / "tarvo_startup_XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("cannot make the workspace");
-        }
-        root_ = pattern;
         Lay(kBare);
         for (const Executable& program : kPrograms) {
             Lay(program);
         }
     }
-    ~Workspace() {
-        std::error_code ignored;
-        fs::remove_all(root_, ignored);
-    }
-    fs::path Folder(const Executable& exe) const { return root_ / exe.folder; }
+    fs::path Folder(const Executable& exe) const { return root_.path() / exe.folder; }
 
   private:
     void Lay(const Executable& exe) {
@@ -85,7 +77,7 @@ class Workspace {
             }
         }
     }
-    fs::path root_;
+    common::testing::TempFolder root_{"tarvo_startup"};
 };
 
 // The environment of every child: this one's, with the platform, the display and the probe set.
