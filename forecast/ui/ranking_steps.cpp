@@ -145,7 +145,7 @@ void RUN_RANKING() {
         const FieldTexts closed_with = run_ranking_dialog(refusal ? &*refusal : nullptr);
 
         const RankingInputCheck check = VALIDATE_RANKING_INPUT(r.priority, r.bounds);
-        if (!check.accepted) {
+        if (!check.accepted()) {
             show(check.message);
             refusal = ranking_refusal(check, closed_with);
             continue;

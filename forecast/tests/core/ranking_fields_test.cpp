@@ -95,14 +95,14 @@ TEST(RankingFields, ABoundThatIsNoNumberRefusesTheInput) {
         }
         store_ranking_field(state, *ranking_field(c.id), c.typed);
         const RankingInputCheck check = VALIDATE_RANKING_INPUT(state.priority, state.bounds);
-        EXPECT_FALSE(check.accepted) << c.typed;
+        EXPECT_FALSE(check.accepted()) << c.typed;
         EXPECT_EQ(check.message.text,
                   "Проверьте правильность ввода приоритетов, \rили максимальных и минимальных "
                   "значений")
             << c.typed;
         // Typed again as a number, the bound reads and the input passes.
         store_ranking_field(state, *ranking_field(c.id), "5");
-        EXPECT_TRUE(VALIDATE_RANKING_INPUT(state.priority, state.bounds).accepted) << c.typed;
+        EXPECT_TRUE(VALIDATE_RANKING_INPUT(state.priority, state.bounds).accepted()) << c.typed;
     }
 }
 
