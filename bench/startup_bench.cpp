@@ -12,7 +12,6 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
-#include <stdlib.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -25,10 +24,14 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "common/testing/child_process.h"
+#include "common/testing/temp_folder.h"
 
 extern char** environ;
 
@@ -58,21 +61,12 @@ constexpr int kSamples = 30;
 class Workspace {
   public:
     Workspace() {
-        std::string pattern = (fs::temp_directory_path() / "tarvo_startup_XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("cannot make the workspace");
-        }
-        root_ = pattern;
         Lay(kBare);
         for (const Executable& program : kPrograms) {
             Lay(program);
         }
     }
-    ~Workspace() {
-        std::error_code ignored;
-        fs::remove_all(root_, ignored);
-    }
-    fs::path Folder(const Executable& exe) const { return root_ / exe.folder; }
+    fs::path Folder(const Executable& exe) const { return root_.path() / exe.folder; }
 
   private:
     void Lay(const Executable& exe) {
@@ -85,7 +79,7 @@ class Workspace {
             }
         }
     }
-    fs::path root_;
+    common::testing::TempFolder root_{"tarvo_startup"};
 };
 
 // The environment of every child: this one's, with the platform, the display and the probe set.
@@ -190,7 +184,6 @@ class VirtualDisplay {
         std::printf("No free display from :%d to :%d.\n", kFirstDisplay,
                     kFirstDisplay + kDisplaysTried - 1);
     }
-    ~VirtualDisplay() { Stop(); }
     const std::optional<std::string>& display() const { return display_; }
 
   private:
@@ -200,28 +193,13 @@ class VirtualDisplay {
         if (pipe(fds) != 0) {
             return false;
         }
-        std::vector<std::string> args = {"Xvfb",       ":" + std::to_string(number),
-                                         "-displayfd", std::to_string(fds[1]),
-                                         "-noreset",   "-screen",
-                                         "0",          "1280x1024x24",
-                                         "-nolisten",  "tcp"};
-        std::vector<char*> argv;
-        for (std::string& arg : args) {
-            argv.push_back(arg.data());
-        }
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addclose(&actions, fds[0]);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        const int spawned = posix_spawnp(&pid_, "Xvfb", &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
+        fcntl(fds[0], F_SETFD, FD_CLOEXEC);  // only the end it writes to reaches the server
+        server_ = std::make_unique<common::testing::ChildProgram>(
+            std::vector<std::string>{"Xvfb", ":" + std::to_string(number), "-displayfd",
+                                     std::to_string(fds[1]), "-noreset", "-screen", "0",
+                                     "1280x1024x24", "-nolisten", "tcp"},
+            "/dev/null");
         close(fds[1]);
-        if (spawned != 0) {
-            pid_ = 0;
-            close(fds[0]);
-            return false;
-        }
         // The server writes its display number once it accepts clients; one that cannot have the
         // display ends without writing it.
         std::string written;
@@ -231,20 +209,13 @@ class VirtualDisplay {
         }
         close(fds[0]);
         if (written != std::to_string(number)) {
-            Stop();
+            server_.reset();
             return false;
         }
         display_ = ":" + written;
         return true;
     }
-    void Stop() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-            pid_ = 0;
-        }
-    }
-    pid_t pid_ = 0;
+    std::unique_ptr<common::testing::ChildProgram> server_;
     std::optional<std::string> display_;
 };
 

@@ -124,27 +124,24 @@ std::string temporary_name() {
     static constexpr char kLetters[] =
         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     constexpr std::size_t kBase = sizeof kLetters - 1;
-    constexpr std::size_t kLength = 6;
-    std::string name = ".tarvo";
-    unsigned char random[kLength] = {};
-    if (probed(SaveStep::RandomName, -1) == 0 &&
-        ::getrandom(random, sizeof random, 0) == static_cast<ssize_t>(sizeof random)) {
-        for (unsigned char byte : random) {
-            name += kLetters[byte % kBase];
-        }
-        return name;
+    constexpr int kLength = 6;
+    std::uint64_t value = 0;
+    if (probed(SaveStep::RandomName, -1) != 0 ||
+        ::getrandom(&value, sizeof value, 0) != static_cast<ssize_t>(sizeof value)) {
+        // No entropy at hand: the process and the clock start a count that every try of this
+        // process steps on by one, so no two tries of a process share a name and another process
+        // rarely does.
+        static std::atomic<std::uint64_t> count = [] {
+            timespec now{};
+            ::clock_gettime(CLOCK_REALTIME, &now);
+            return static_cast<std::uint64_t>(::getpid()) * 2654435761ULL ^
+                   (static_cast<std::uint64_t>(now.tv_sec) * 1000000000ULL +
+                    static_cast<std::uint64_t>(now.tv_nsec));
+        }();
+        value = count.fetch_add(1);
     }
-    // No entropy at hand: the process and the clock start a count that every try of this process
-    // steps on by one, so no two tries of a process share a name and another process rarely does.
-    static std::atomic<std::uint64_t> count = [] {
-        timespec now{};
-        ::clock_gettime(CLOCK_REALTIME, &now);
-        return static_cast<std::uint64_t>(::getpid()) * 2654435761ULL ^
-               (static_cast<std::uint64_t>(now.tv_sec) * 1000000000ULL +
-                static_cast<std::uint64_t>(now.tv_nsec));
-    }();
-    std::uint64_t value = count.fetch_add(1);
-    for (std::size_t i = 0; i < kLength; ++i) {
+    std::string name = ".tarvo";
+    for (int letter = 0; letter < kLength; ++letter) {
         name += kLetters[value % kBase];
         value /= kBase;
     }

@@ -85,20 +85,14 @@ std::optional<double> FieldNumber(std::string_view text) {
     return digits.empty() ? std::nullopt : fuzz::DecimalValue(number);
 }
 
-std::string Cp1251(std::string_view utf8) {
-    const std::optional<std::string> text = fuzz::ExpectedCp1251(utf8);
-    FUZZ_CHECK(text);
-    return *text;
-}
-
 // What the import must report. Lines are examined up to the head of the forecasting program's
 // second solution, "Решение" after blanks: only the best-ranked solution is taken.
 ImportResult Expected(std::string_view bytes) {
-    static const std::string later_solution = Cp1251("Решение");
+    static const std::string later_solution = fuzz::Cp1251Of("Решение");
     static const std::vector<std::string> labels = [] {
         std::vector<std::string> all;
         for (const ImportLabel& entry : ImportFieldMap) {
-            all.push_back(Cp1251(entry.label));
+            all.push_back(fuzz::Cp1251Of(entry.label));
         }
         return all;
     }();

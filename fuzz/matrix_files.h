@@ -20,12 +20,11 @@ namespace fuzz {
 // when the file does not begin with it.
 inline std::optional<std::string_view> BodyAfterHeader(std::string_view file,
                                                        std::string_view header_utf8) {
-    const std::optional<std::string> header = ExpectedCp1251(header_utf8);
-    FUZZ_CHECK(header);
-    if (!file.starts_with(*header)) {
+    const std::string header = Cp1251Of(header_utf8);
+    if (!file.starts_with(header)) {
         return std::nullopt;
     }
-    file.remove_prefix(header->size());
+    file.remove_prefix(header.size());
     for (const std::string_view end : {"\r\n", "\n"}) {
         if (file.starts_with(end)) {
             return file.substr(end.size());
@@ -75,8 +74,7 @@ Read ReadFileApart(std::string_view file, std::string_view header_utf8, Body bod
 struct SavedFile {
     std::string bytes;
 
-    explicit SavedFile(std::string_view header_utf8)
-        : bytes(*ExpectedCp1251(header_utf8) + "\r\n") {}
+    explicit SavedFile(std::string_view header_utf8) : bytes(Cp1251Of(header_utf8) + "\r\n") {}
 
     void Int(int n) { bytes += std::to_string(n) + ' '; }
     void Real(double value) { bytes += StreamText(value) + ' '; }

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "fuzz/fuzz_check.h"
+
 namespace fuzz {
 
 inline std::optional<std::u32string> DecodeStrictUtf8(std::string_view text) {
@@ -133,6 +135,13 @@ inline std::optional<std::string> ExpectedCp1251(std::string_view utf8) {
         out += static_cast<char>(*byte);
     }
     return out;
+}
+
+// The code page 1251 bytes of one of the suite's own texts, which the code page carries.
+inline std::string Cp1251Of(std::string_view utf8) {
+    const std::optional<std::string> text = ExpectedCp1251(utf8);
+    FUZZ_CHECK(text);
+    return *text;
 }
 
 }  // namespace fuzz

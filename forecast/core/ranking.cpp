@@ -116,7 +116,7 @@ RankingInputCheck VALIDATE_RANKING_INPUT(const CriterionPriority& priority,
                                          const CriterionBounds& bounds) {
     RankingInputCheck check;
     const auto refuse = [&check](int c, RankingFieldRole role) {
-        if (check.refused_criterion == 0) {
+        if (check.refused_criterion == 0) {  // the first fault found is the one to correct
             check.refused_criterion = c;
             check.refused_role = role;
         }
@@ -135,7 +135,7 @@ RankingInputCheck VALIDATE_RANKING_INPUT(const CriterionPriority& priority,
             refuse(c, RankingFieldRole::Lower);
         }
     }
-    if (check.refused_criterion != 0) {
+    if (!check.accepted()) {
         check.message = wrong_ranking_input_message();
         return check;
     }
@@ -146,11 +146,10 @@ RankingInputCheck VALIDATE_RANKING_INPUT(const CriterionPriority& priority,
             }
         }
     }
-    if (check.refused_criterion != 0) {
+    if (!check.accepted()) {
         check.message = repeated_priority_message();
         return check;
     }
-    check.accepted = true;
     return check;
 }
 

@@ -102,13 +102,14 @@ CriterionBounds default_intervals(std::span<const RankedSolution> listed);
 enum class RankingFieldRole { Priority, Lower, Upper };
 
 struct RankingInputCheck {
-    bool accepted = false;
     RankingMessage message;  // empty when accepted
     // The field to correct, for a refused input: the first faulty one in the dialog's order, row
     // by row, within a row the priority, "от", "до". An inverted interval is its row's "от" field;
     // a repeated priority the later of the rows that share it.
     int refused_criterion = 0;  // 1..10; 0 when accepted
     RankingFieldRole refused_role = RankingFieldRole::Priority;
+
+    bool accepted() const { return refused_criterion == 0; }
 };
 
 // Priorities in 1..10 and no inverted interval first, then no repeated priority.

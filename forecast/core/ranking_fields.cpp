@@ -44,6 +44,16 @@ std::optional<RankingField> ranking_field(int id) {
     return std::nullopt;
 }
 
+RefusedFields refused_fields(const RankingInputCheck& check) {
+    const auto& row = kRankingFieldIds[static_cast<std::size_t>(check.refused_criterion - 1)];
+    RefusedFields fields;
+    fields.corrected = row[static_cast<std::size_t>(check.refused_role)];
+    fields.as_typed = check.refused_role == RankingFieldRole::Priority
+                          ? std::vector<int>{row[0]}
+                          : std::vector<int>{row[1], row[2]};
+    return fields;
+}
+
 std::string ranking_field_text(const RankingState& state, const RankingField& field) {
     if (field.role == RankingFieldRole::Priority) {
         return integer_value_text(state.priority[field.criterion - 1]);

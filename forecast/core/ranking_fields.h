@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "forecast/core/ranking.h"
 
@@ -32,6 +33,14 @@ inline constexpr std::array<std::array<int, 3>, kCriterionCount> kRankingFieldId
 }};
 
 std::optional<RankingField> ranking_field(int id);
+
+// The fields of a refused input: the one to correct, and those that show again what was typed in
+// them, the refused priority alone or both ends of the refused interval.
+struct RefusedFields {
+    int corrected = 0;
+    std::vector<int> as_typed;
+};
+RefusedFields refused_fields(const RankingInputCheck& check);
 
 // The trimmed value text of the field's variable: integers as they stand, real bounds in the
 // criterion's fixed field.

@@ -1,7 +1,6 @@
 #include "forecast/ui/input_steps.h"
 
 #include <array>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -11,6 +10,7 @@
 #include "forecast/core/state.h"
 #include "forecast/ui/app_context.h"
 #include "forecast/ui/input_dialogs.h"
+#include "forecast/ui/refusal.h"
 #include "forecast/ui/routines.h"
 
 namespace forecast::ui {
@@ -35,13 +35,6 @@ void store_field(Dialog& dialog, int id, int input, int k) {
     }
 }
 
-// A refused entry: the dialog opens again on the refused value's field, every field showing the
-// text typed there, not the stored value in its field format.
-struct Refusal {
-    ValueCell refused;
-    FieldTexts typed;
-};
-
 int refused_field_id(const ValueCell& refused) {
     const auto input = static_cast<std::size_t>(refused.input - 1);
     return refused.value == 1
@@ -53,17 +46,10 @@ int refused_field_id(const ValueCell& refused) {
 // focused; returns the texts it closed with.
 FieldTexts run_edit_dialog(Dialog& dialog, const std::vector<int>& ids, const Refusal* again) {
     if (again != nullptr) {
-        for (const auto& [id, text] : again->typed) {
-            dialog.set_text(id, text);
-        }
-        dialog.focus_control(refused_field_id(again->refused));
+        show_refusal(dialog, *again);
     }
     dialog.run();
-    FieldTexts typed;
-    for (const int id : ids) {
-        typed[id] = dialog.text(id);
-    }
-    return typed;
+    return closed_texts(dialog, ids);
 }
 
 // Steps 1 to 4 of the base-value input, up to the range check.
@@ -218,7 +204,7 @@ void CHECK_INPUT_RANGES(FieldTexts typed) {
                first_refused_value(s.ParamValues, s.ValuesEntered)) {
         app().frame.message_box("Некоторые элементы могут быть за пределами \rдопустимых значений",
                                 "Неверный ввод");
-        const Refusal again{*refused, std::move(typed)};
+        const Refusal again{refused_field_id(*refused), std::move(typed)};
         typed =
             s.ValuesEntered == 1 ? run_base_values_dialog(&again) : run_variations_dialog(&again);
     }

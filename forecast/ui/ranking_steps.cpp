@@ -1,7 +1,6 @@
 #include "forecast/ui/ranking_steps.h"
 
 #include <filesystem>
-#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -17,6 +16,7 @@
 #include "forecast/ui/app_context.h"
 #include "forecast/ui/input_dialogs.h"
 #include "forecast/ui/ranking_dialogs.h"
+#include "forecast/ui/refusal.h"
 #include "forecast/ui/routines.h"
 
 namespace forecast::ui {
@@ -60,55 +60,39 @@ void run_setting_choice(bool setting_opened) {
     dialog.run();
 }
 
-// A refused ranking input: the field to correct and the texts typed in its row's refused fields
-// (a priority alone, or both ends of an interval), which the dialog shows and reads again.
-struct RankingRefusal {
-    int field_id = 0;
-    std::map<int, std::string> typed;
-};
-
-// The refused field of a check, with the texts the dialog closed with in the fields it names.
-RankingRefusal ranking_refusal(const RankingInputCheck& check,
-                               const std::map<int, std::string>& closed_with) {
-    const auto& row = kRankingFieldIds[static_cast<std::size_t>(check.refused_criterion - 1)];
-    RankingRefusal refusal;
-    refusal.field_id = row[static_cast<std::size_t>(check.refused_role)];
-    const std::vector<int> ids = check.refused_role == RankingFieldRole::Priority
-                                     ? std::vector<int>{row[0]}
-                                     : std::vector<int>{row[1], row[2]};
-    for (const int id : ids) {
+// The refused fields of a check, with the texts the dialog closed with in them.
+Refusal ranking_refusal(const RankingInputCheck& check, const FieldTexts& closed_with) {
+    const RefusedFields fields = refused_fields(check);
+    Refusal refusal;
+    refusal.field_id = fields.corrected;
+    for (const int id : fields.as_typed) {
         refusal.typed[id] = closed_with.at(id);
     }
     return refusal;
 }
 
 // Dialog 116; returns the texts of its fields as the designer left them.
-std::map<int, std::string> run_ranking_dialog(const RankingRefusal* again) {
+FieldTexts run_ranking_dialog(const Refusal* again) {
     RankingState& r = ranking();
     Dialog dialog(app().dialogs, kRankingDialog);
+    std::vector<int> field_ids;
     for (const auto& ids : kRankingFieldIds) {
         for (const int id : ids) {
             dialog.set_text(id, ranking_field_text(r, *ranking_field(id)));
             dialog.set_callback(id, ON_RANKING_FIELD);
+            field_ids.push_back(id);
         }
     }
     if (again != nullptr) {
+        show_refusal(dialog, *again);
         for (const auto& [id, text] : again->typed) {
-            dialog.set_text(id, text);
             store_ranking_field(r, *ranking_field(id), dialog.text(id, FIELD_TEXT_LENGTH));
         }
-        dialog.focus_control(again->field_id);
     }
     dialog.set_checked(kSaveBox, r.SaveSettingFlag);
     dialog.set_callback(kSaveBox, ON_RANKING_FIELD);
     dialog.run();
-    std::map<int, std::string> closed_with;
-    for (const auto& ids : kRankingFieldIds) {
-        for (const int id : ids) {
-            closed_with[id] = dialog.text(id);
-        }
-    }
-    return closed_with;
+    return closed_texts(dialog, field_ids);
 }
 
 // A paging button: the page moves within 1..count and the dialog closes with the button's id.
@@ -138,7 +122,7 @@ void RUN_RANKING() {
     }
     // A refused entry starts the run again: the list recomputed, the intervals derived afresh,
     // the priorities as the designer left them, and the refused fields as they were typed.
-    std::optional<RankingRefusal> refusal;
+    std::optional<Refusal> refusal;
     for (;;) {
         r.RankedListReady = 0;
         r.SaveSettingFlag = false;
@@ -158,11 +142,10 @@ void RUN_RANKING() {
         if (r.ViewListFlag) {
             VIEW_SOLUTION_LIST();
         }
-        const std::map<int, std::string> closed_with =
-            run_ranking_dialog(refusal ? &*refusal : nullptr);
+        const FieldTexts closed_with = run_ranking_dialog(refusal ? &*refusal : nullptr);
 
         const RankingInputCheck check = VALIDATE_RANKING_INPUT(r.priority, r.bounds);
-        if (!check.accepted) {
+        if (!check.accepted()) {
             show(check.message);
             refusal = ranking_refusal(check, closed_with);
             continue;

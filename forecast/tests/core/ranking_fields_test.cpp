@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace forecast {
 namespace {
 
@@ -56,6 +58,28 @@ TEST(RankingFields, ABoundTooWideForItsFieldIsShownWholeAndReadsBack) {
     }
 }
 
+// A refused priority comes back alone; a refused interval with both its ends, on the end refused.
+TEST(RankingFields, ARefusedInputNamesItsFieldAndTheFieldsShownAsTyped) {
+    const struct {
+        int criterion;
+        RankingFieldRole role;
+        int corrected;
+        std::vector<int> as_typed;
+    } cases[] = {
+        {2, RankingFieldRole::Priority, 1131, {1131}},
+        {2, RankingFieldRole::Lower, 1133, {1133, 1132}},
+        {5, RankingFieldRole::Upper, 1141, {1142, 1141}},
+    };
+    for (const auto& c : cases) {
+        RankingInputCheck check;
+        check.refused_criterion = c.criterion;
+        check.refused_role = c.role;
+        const RefusedFields fields = refused_fields(check);
+        EXPECT_EQ(fields.corrected, c.corrected) << c.criterion;
+        EXPECT_EQ(fields.as_typed, c.as_typed) << c.criterion;
+    }
+}
+
 TEST(RankingFields, TypedTextsAreFilteredIntoTheirVariables) {
     RankingState state;
     const struct {
@@ -98,14 +122,14 @@ TEST(RankingFields, ABoundThatIsNoNumberRefusesTheInput) {
         }
         store_ranking_field(state, *ranking_field(c.id), c.typed);
         const RankingInputCheck check = VALIDATE_RANKING_INPUT(state.priority, state.bounds);
-        EXPECT_FALSE(check.accepted) << c.typed;
+        EXPECT_FALSE(check.accepted()) << c.typed;
         EXPECT_EQ(check.message.text,
                   "Проверьте правильность ввода приоритетов, \rили максимальных и минимальных "
                   "значений")
             << c.typed;
         // Typed again as a number, the bound reads and the input passes.
         store_ranking_field(state, *ranking_field(c.id), "5");
-        EXPECT_TRUE(VALIDATE_RANKING_INPUT(state.priority, state.bounds).accepted) << c.typed;
+        EXPECT_TRUE(VALIDATE_RANKING_INPUT(state.priority, state.bounds).accepted()) << c.typed;
     }
 }
 

@@ -292,7 +292,7 @@ TEST(Validation, RangeTestComesBeforeTheDuplicateTest) {
         CriterionBounds bounds{};
         c.bounds(bounds);
         const RankingInputCheck check = VALIDATE_RANKING_INPUT(c.priority, bounds);
-        EXPECT_EQ(check.accepted, c.accepted) << c.name;
+        EXPECT_EQ(check.accepted(), c.accepted) << c.name;
         EXPECT_EQ(check.message.text, c.text) << c.name;
         EXPECT_EQ(check.refused_criterion, c.refused) << c.name;
         EXPECT_EQ(check.refused_role, c.role) << c.name;

@@ -230,12 +230,11 @@ std::vector<std::string> entries_of(const std::map<int, std::string>& rows) {
     return entries;
 }
 
-// Every entry stands whole in one row, and no row runs past the columns the window shows.
-void expect_entries_whole(const platform::GraphicsWindow& window,
-                          const std::vector<std::string>& entries, const char* where) {
-    const std::map<int, std::string> rows = window.shown_text_rows();
+// Every entry stands whole in one of the rows, and no row runs past `columns`.
+void expect_entries_whole(const std::map<int, std::string>& rows, int columns,
+                          const std::vector<std::string>& entries, const std::string& where) {
     for (const auto& [row, text] : rows) {
-        EXPECT_LE(QString::fromStdString(text).size(), window.shown_text_columns())
+        EXPECT_LE(QString::fromStdString(text).size(), columns)
             << where << ", row " << row << ": " << text;
     }
     for (const std::string& entry : entries) {
@@ -244,6 +243,12 @@ void expect_entries_whole(const platform::GraphicsWindow& window,
         });
         EXPECT_TRUE(whole) << where << ": " << entry;
     }
+}
+
+// The same of the rows a window shows, in the columns it shows.
+void expect_entries_whole(const platform::GraphicsWindow& window,
+                          const std::vector<std::string>& entries, const std::string& where) {
+    expect_entries_whole(window.shown_text_rows(), window.shown_text_columns(), entries, where);
 }
 
 // A frame narrower than a detailed window cuts it; its text rows run again through the columns it
@@ -279,16 +284,8 @@ TEST_F(GraphWindows, DetailedWindowsKeepEveryEntryWholeInANarrowFrame) {
         EXPECT_NE(rows.at(27).find("Bz= 3; Bp= 3; t=1.25; n=2.30"), std::string::npos);
         const std::vector<std::string> entries = entries_of(rows);
         expect_entries_whole(w, entries, "given size");
-        for (const std::string& entry : entries) {
-            const bool whole = std::any_of(
-                cut_rows[unit].begin(), cut_rows[unit].end(),
-                [&entry](const auto& row) { return row.second.find(entry) != std::string::npos; });
-            EXPECT_TRUE(whole) << "cut by the frame, unit " << unit << ": " << entry;
-        }
-        for (const auto& [row, text] : cut_rows[unit]) {
-            EXPECT_LE(QString::fromStdString(text).size(), cut_columns[unit])
-                << "cut by the frame, unit " << unit << ", row " << row << ": " << text;
-        }
+        expect_entries_whole(cut_rows[unit], cut_columns[unit], entries,
+                             "cut by the frame, unit " + std::to_string(unit));
     }
 
     // Narrowed by hand, the lcp.x window lays its rows out again for the new width.
@@ -297,7 +294,7 @@ TEST_F(GraphWindows, DetailedWindowsKeepEveryEntryWholeInANarrowFrame) {
     for (const int width : {480, 350, 230}) {
         lcpx.parentWidget()->resize(width, lcpx.parentWidget()->height());
         QCoreApplication::processEvents();
-        expect_entries_whole(lcpx, entries, ("width " + std::to_string(width)).c_str());
+        expect_entries_whole(lcpx, entries, "width " + std::to_string(width));
         EXPECT_TRUE(lcpx.text_scroll_bar_shown()) << width;  // the rows now need more height
     }
 }
