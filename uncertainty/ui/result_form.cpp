@@ -212,6 +212,10 @@ void DecideAndShowResult(Program& program, QWidget* experts, const StepMessage* 
         RunDecision(program.state, program.report_path, program.separator);
     if (!outcome.computed) {
         ShowFailure(program.Form1, outcome.failure);
+        // The box stood over the main form, which the window manager brings forward as the box
+        // closes: the experts' form would stay hidden behind it, with their opinions.
+        experts->raise();
+        experts->activateWindow();
         return;
     }
     experts->close();

@@ -60,8 +60,9 @@ class TResultF : public platform::Form {
 // The experts' last pick on `experts`: the decision run and its report; when both succeed the
 // experts' form closes, then the step's message (`message`), the output commands of the main menu
 // and a new result form. A failure is shown over the main form and nothing else changes: the
-// experts' form stays open with every opinion entered, so its press runs the decision again once
-// the fault is put right (a full disk, a folder without the right to write).
+// experts' form stays open with every opinion entered, in front and active again once the box is
+// closed, so its press runs the decision again once the fault is put right (a full disk, a folder
+// without the right to write).
 void DecideAndShowResult(Program& program, QWidget* experts, const StepMessage* message);
 
 }  // namespace uncertainty

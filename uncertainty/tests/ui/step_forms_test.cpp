@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QEvent>
@@ -265,6 +266,10 @@ TEST_F(StepForms, AReportThatCannotBeWrittenIsReportedAndShowsNoResult) {
     // its press runs the decision again, with the one opinion, not a second.
     ASSERT_FALSE(program.ExpertF.isNull());
     EXPECT_TRUE(program.ExpertF->isVisible());
+    // In front again once the box over the main form is closed, the keys going to its controls.
+    EXPECT_TRUE(QTest::qWaitForWindowActive(program.ExpertF.data(), 1000));
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->window(), experts);
     std::filesystem::create_directory(folder.path() / "missing");
     boxes.clear_seen();
     const auto opinions = program.state.SlotCount;
