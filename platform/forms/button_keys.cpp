@@ -1,51 +1,12 @@
 #include "platform/forms/button_keys.h"
 
 #include <QKeyEvent>
+#include <QPointer>
 #include <QPushButton>
 
+#include "platform/window/event_hook.h"
+
 namespace platform {
-
-namespace {
-
-class EnterFilter : public QObject {
-  public:
-    explicit EnterFilter(QWidget* window) : QObject(window), window_(window) {}
-
-  protected:
-    bool eventFilter(QObject* object, QEvent* event) override {
-        if (object == window_ && event->type() == QEvent::KeyPress) {
-            return PressFocusedButton(window_, *static_cast<QKeyEvent*>(event));
-        }
-        return false;
-    }
-
-  private:
-    QWidget* window_;
-};
-
-class EscapeFilter : public QObject {
-  public:
-    explicit EscapeFilter(QPushButton* button) : QObject(button), button_(button) {}
-
-  protected:
-    bool eventFilter(QObject* object, QEvent* event) override {
-        if (object != button_->window() || event->type() != QEvent::KeyPress) {
-            return false;
-        }
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() != Qt::Key_Escape || key->modifiers() != Qt::NoModifier ||
-            !button_->isEnabled()) {
-            return false;
-        }
-        button_->click();
-        return true;
-    }
-
-  private:
-    QPushButton* button_;
-};
-
-}  // namespace
 
 bool PressFocusedButton(QWidget* window, const QKeyEvent& event) {
     const bool enter = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
@@ -62,11 +23,23 @@ bool PressFocusedButton(QWidget* window, const QKeyEvent& event) {
 }
 
 void EnterPressesFocusedButton(QWidget* window) {
-    window->installEventFilter(new EnterFilter(window));
+    OnEvent(*window, QEvent::KeyPress, [window](QEvent& event) {
+        return PressFocusedButton(window, static_cast<QKeyEvent&>(event));
+    });
 }
 
 void EscapePresses(QPushButton* button) {
-    button->window()->installEventFilter(new EscapeFilter(button));
+    QWidget* window = button->window();
+    OnEvent(
+        *window, QEvent::KeyPress, [window, button = QPointer<QPushButton>(button)](QEvent& event) {
+            const auto& key = static_cast<QKeyEvent&>(event);
+            if (button == nullptr || button->window() != window || key.key() != Qt::Key_Escape ||
+                key.modifiers() != Qt::NoModifier || !button->isEnabled()) {
+                return false;
+            }
+            button->click();
+            return true;
+        });
 }
 
 }  // namespace platform

@@ -7,13 +7,13 @@
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QLocale>
-#include <QScreen>
 #include <QTimer>
 #include <QTreeView>
 #include <algorithm>
 #include <array>
 
 #include "platform/window/caption_room.h"
+#include "platform/window/screen_room.h"
 
 namespace platform {
 
@@ -77,8 +77,7 @@ void FitColumns(QFileDialog& dialog, QAbstractItemModel& model) {
                 header->resizeSection(column, needed);
             }
         }
-        const int room = dialog.screen() != nullptr ? dialog.screen()->availableGeometry().width()
-                                                    : dialog.width();
+        const int room = ScreenRoom(&dialog).width();
         // The list shares a grown width with the places beside it, so grow until it fits.
         for (int step = 0; step < 8; ++step) {
             const int missing = header->length() - view->viewport()->width();

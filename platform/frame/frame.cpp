@@ -19,6 +19,7 @@
 
 #include "platform/text/utf8_text.h"
 #include "platform/window/caption_room.h"
+#include "platform/window/event_hook.h"
 namespace platform {
 
 namespace {
@@ -30,26 +31,6 @@ class MainHost : public QMdiSubWindow {
 
   protected:
     void closeEvent(QCloseEvent* event) override { event->ignore(); }
-};
-
-// Tells of every new size of the widget it watches.
-class ResizeWatch : public QObject {
-  public:
-    ResizeWatch(QWidget* watched, std::function<void()> resized)
-        : QObject(watched), resized_(std::move(resized)) {
-        watched->installEventFilter(this);
-    }
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Resize) {
-            resized_();
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-  private:
-    std::function<void()> resized_;
 };
 
 }  // namespace
@@ -83,7 +64,10 @@ Frame::Frame(std::string caption) : window_(std::make_unique<QMainWindow>()) {
         }
     });
     current_ = main_;
-    area_watch_ = new ResizeWatch(area_->viewport(), [this] { refit_windows(); });
+    area_watch_ = OnEvent(*area_->viewport(), QEvent::Resize, [this](QEvent&) {
+        refit_windows();
+        return false;
+    });
 }
 
 Frame::~Frame() {

@@ -125,6 +125,7 @@ class Frame {
         QSize kept;
     };
     std::map<const QMdiSubWindow*, GivenSize> given_sizes_;
+    // The hook on the client area's size, ended before the members it refits go.
     QObject* area_watch_ = nullptr;
     QPointer<QMdiSubWindow> newest_unit_;
     QPointer<GraphicsWindow> current_;

@@ -277,7 +277,7 @@ void GraphicsWindow::out_text(std::string_view utf8) {
     const QString text = to_qstring(utf8);
     // A text that reaches the right edge goes on in the next row, so no character of a long
     // legend is cut away, and no number is parted.
-    const int columns = std::max(1, image_size_.width() / cell_width_);
+    const int columns = columns_in(image_size_.width());
     QImage& target = canvas();
     if (graphics_.isNull()) {
         graphics_ = target;  // shares the pixels until the text is drawn
@@ -348,8 +348,16 @@ int GraphicsWindow::scroll_bar_width() const {
     return style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
 }
 
+int GraphicsWindow::columns_in(int width) const {
+    return std::max(1, width / cell_width_);
+}
+
 int GraphicsWindow::shown_text_columns() const {
-    return std::max(1, (width() - (scrolled_ ? scroll_bar_width() : 0)) / cell_width_);
+    return columns_in(width() - (text_scroll_bar_shown() ? scroll_bar_width() : 0));
+}
+
+bool GraphicsWindow::text_scroll_bar_shown() const {
+    return scroll_ != nullptr && !scroll_->isHidden();
 }
 
 std::map<int, std::string> GraphicsWindow::shown_text_rows() const {
@@ -371,16 +379,10 @@ std::map<int, std::string> GraphicsWindow::shown_text_rows() const {
 void GraphicsWindow::refit_text() {
     // Only a window with text rows scrolls: a drawing alone is cut as it always was.
     const auto content_height = [this](int width) {
-        const int columns = std::max(1, width / cell_width_);
-        return std::max(image_size_.height(), lay_out_texts(columns, {}) * cell_height_);
+        return std::max(image_size_.height(), lay_out_texts(columns_in(width), {}) * cell_height_);
     };
-    int content = 0;
-    scrolled_ = false;
     if (!texts_.empty() && content_height(width()) > height()) {
-        scrolled_ = true;
-        content = content_height(width() - scroll_bar_width());
-    }
-    if (scrolled_) {
+        const int content = content_height(width() - scroll_bar_width());
         if (scroll_ == nullptr) {
             scroll_ = new QScrollBar(Qt::Vertical, this);
             scroll_->setObjectName(QStringLiteral("text rows"));
@@ -407,7 +409,7 @@ void GraphicsWindow::write_record(std::string_view utf8) {
 void GraphicsWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), colour_of(background_));
-    const int top = scrolled_ ? -scroll_->value() : 0;
+    const int top = text_scroll_bar_shown() ? -scroll_->value() : 0;
     const int columns = shown_text_columns();
     if (laid_out_again(columns)) {
         // The drawing stays as it was made; only its text runs again through narrower rows.
@@ -429,7 +431,7 @@ void GraphicsWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void GraphicsWindow::wheelEvent(QWheelEvent* event) {
-    if (scrolled_) {
+    if (text_scroll_bar_shown()) {
         QCoreApplication::sendEvent(scroll_, event);
         return;
     }

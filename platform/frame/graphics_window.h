@@ -90,7 +90,7 @@ class GraphicsWindow : public QWidget {
     // window are reached by a scroll bar at its right edge.
     std::map<int, std::string> shown_text_rows() const;
     int shown_text_columns() const;
-    bool text_scroll_bar_shown() const { return scrolled_; }
+    bool text_scroll_bar_shown() const;
 
     // Called for every mouse button pressed inside the window.
     void on_mouse_press(std::function<void(Qt::MouseButton)> handler) {
@@ -121,6 +121,8 @@ class GraphicsWindow : public QWidget {
     // Shows the scroll bar when the text rows need more height than the window has.
     void refit_text();
     int scroll_bar_width() const;
+    // The text columns that `width` pixels hold, at least one.
+    int columns_in(int width) const;
     // Draws into the image and into the drawing without its text.
     void draw_graphics(const std::function<void(QImage&)>& draw);
 
@@ -164,7 +166,6 @@ class GraphicsWindow : public QWidget {
     // The drawing without its text, kept from the first text on, under texts laid out again.
     QImage graphics_;
     QScrollBar* scroll_ = nullptr;  // made when first needed
-    bool scrolled_ = false;
     std::function<void(Qt::MouseButton)> mouse_press_;
 };
 

@@ -13,19 +13,9 @@
 #include <QWidget>
 
 #include "platform/testing/keyboard.h"
+#include "platform/testing/layout_check.h"
 
 namespace platform::testing {
-
-inline QString focus_name(const QWidget* w) {
-    QString name = QString::fromLatin1(w->metaObject()->className());
-    if (!w->objectName().isEmpty()) {
-        name += QLatin1Char(' ') + w->objectName();
-    }
-    if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
-        name += QStringLiteral(" \"") + button->text().simplified() + QLatin1Char('"');
-    }
-    return name;
-}
 
 inline QImage look(QWidget* w) {
     return w->grab().toImage();
@@ -58,7 +48,7 @@ inline ::testing::AssertionResult focus_shown(QWidget* window) {
     if (look(first) == left) {
         return ::testing::AssertionFailure()
                << "\"" << title.toStdString() << "\": its first focus, "
-               << focus_name(first).toStdString() << ", looks as without the focus";
+               << layout_detail::describe(first).toStdString() << ", looks as without the focus";
     }
     QPushButton* button = default_button(window);
     if (button == nullptr) {
@@ -71,7 +61,8 @@ inline ::testing::AssertionResult focus_shown(QWidget* window) {
     tab_to(button);
     if (look(button) == as_default) {
         return ::testing::AssertionFailure()
-               << "\"" << title.toStdString() << "\": " << focus_name(button).toStdString()
+               << "\"" << title.toStdString()
+               << "\": " << layout_detail::describe(button).toStdString()
                << " looks the same with the focus as the default button without it";
     }
     return ::testing::AssertionSuccess();

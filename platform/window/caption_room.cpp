@@ -11,8 +11,8 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "platform/window/event_hook.h"
 #include "platform/window/screen_room.h"
-#include "platform/window/window_event.h"
 
 namespace platform {
 
@@ -63,7 +63,7 @@ void WidenForCaption(QWidget& window) {
 
 void KeepCaptionWhole(QWidget& window) {
     // The hook runs before the window's own show handler places the window.
-    OnWindowEvent(window, QEvent::Show, [&window](QEvent&) {
+    OnEvent(window, QEvent::Show, [&window](QEvent&) {
         WidenForCaption(window);
         return false;
     });

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QMargins>
 #include <QScreen>
 #include <QWidget>
 
@@ -16,8 +17,8 @@ QMargins FrameOf(const QWidget* window) {
             frame.right() - inside.right(), frame.bottom() - inside.bottom()};
 }
 
-}  // namespace
-
+// The frame the window manager draws around `window`: its own once it is shown with one, else that
+// of another window of the program already shown, else none.
 QMargins WindowFrameMargins(const QWidget* window) {
     if (window->isVisible() && !FrameOf(window).isNull()) {
         return FrameOf(window);
@@ -31,6 +32,8 @@ QMargins WindowFrameMargins(const QWidget* window) {
     }
     return {};
 }
+
+}  // namespace
 
 QSize ScreenRoom(const QWidget* window) {
     const QScreen* screen = window->screen();

@@ -2,16 +2,11 @@
 // The room a window has on its screen: the screen's available area less the frame that the window
 // manager draws around the window. A window that widens for its texts grows no further than this.
 
-#include <QMargins>
 #include <QSize>
 
 class QWidget;
 
 namespace platform {
-
-// The frame the window manager draws around `window`: its own once it is shown with one, else that
-// of another window of the program already shown, else none.
-QMargins WindowFrameMargins(const QWidget* window);
 
 // The largest size of `window` (its inside, without the frame) that stands wholly inside the
 // available area of its screen.
